@@ -1,0 +1,33 @@
+#include "bench/support/Measure.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+namespace kalvo::bench {
+
+double millisecondsOf(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double percentile(std::vector<double> samples, double percent) {
+    std::ranges::sort(samples);
+    const auto rank = size_t(std::ceil(double(samples.size()) * percent / 100));
+    return samples.at(std::max<size_t>(rank, 1) - 1);
+}
+
+double cpuPercentOver(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    const std::clock_t before = std::clock();
+    const double wallMs = millisecondsOf([&] { loop.exec(); });
+    return double(std::clock() - before) / CLOCKS_PER_SEC * 1000 / wallMs * 100;
+}
+
+}  // namespace kalvo::bench

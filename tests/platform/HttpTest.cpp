@@ -1,0 +1,89 @@
+#include "platform/Http.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <optional>
+
+#include "support/ManualClock.h"
+#include "support/TempFiles.h"
+#include "support/Test.h"
+
+namespace kalvo::test {
+
+class HttpTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.listen(QHostAddress::LocalHost)); }
+
+    void get(const QUrl& url, QObject* callOwner) {
+        outcome.reset();
+        Http::instance().get(url, callOwner, [this](Result<QByteArray> body) { outcome = body; });
+        EXPECT_FALSE(outcome) << "answered before the call returned";
+    }
+
+    QTcpSocket* getFromServer(QObject* callOwner) {
+        get(QString("http://127.0.0.1:%1/").arg(server.serverPort()), callOwner);
+        EXPECT_TRUE(waitUntil([&] { return server.hasPendingConnections(); }));
+        QTcpSocket* socket = server.nextPendingConnection();
+        EXPECT_TRUE(waitUntil([&] { return socket->canReadLine(); }));
+        return socket;
+    }
+
+    QByteArray bodyOrError() {
+        EXPECT_TRUE(waitUntil([&] { return outcome.has_value(); }));
+        return outcome && *outcome ? **outcome : "error";
+    }
+
+    ManualClock clock;
+    QTcpServer server;
+    QObject owner;
+    std::optional<Result<QByteArray>> outcome;
+};
+
+TEST_F(HttpTest, OnlyAWholeBodyWithAGoodStatusIsASuccess) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"200 OK\r\nContent-Length: 5", "hello"},
+        {"404 Not Found\r\nContent-Length: 5", "error"},
+        {"200 OK\r\nContent-Length: 50", "error"},
+    };
+    for (const auto& [head, expected] : cases) {
+        QTcpSocket* socket = getFromServer(&owner);
+        socket->write(QByteArray("HTTP/1.1 ") + head + "\r\nConnection: close\r\n\r\nhello");
+        socket->disconnectFromHost();
+        EXPECT_EQ(bodyOrError(), expected) << head;
+    }
+}
+
+TEST_F(HttpTest, GivesUpAfterAMinuteWithoutProgress) {
+    getFromServer(&owner);
+    clock.advance(59'999);
+    EXPECT_FALSE(outcome);
+    clock.advance(1);
+    EXPECT_EQ(bodyOrError(), "error");
+}
+
+TEST_F(HttpTest, ACallEndsWithItsOwner) {
+    auto leaving = std::make_unique<QObject>();
+    QTcpSocket* socket = getFromServer(leaving.get());
+    leaving.reset();
+    EXPECT_TRUE(waitUntil([&] { return socket->state() == QTcpSocket::UnconnectedState; }));
+    EXPECT_FALSE(outcome);
+    EXPECT_EQ(HttpCall::pendingCount(), 0);
+}
+
+TEST_F(HttpTest, AppAddressesReadTheInstallFolderAndNothingOutsideIt) {
+    QTemporaryDir folder;
+    TempFiles files(folder.filePath("install"));
+    ASSERT_TRUE(files.write(files.installPath("data/a.txt"), "inside"));
+    ASSERT_TRUE(files.write(files.installPath("Top_Level.txt"), "top"));
+    ASSERT_TRUE(files.write(folder.filePath("secret"), "outside"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"app:/data/a.txt", "inside"}, {"app://data/a.txt", "inside"}, {"app:/Top_Level.txt", "top"},
+        {"app:/../secret", "error"},   {"app:/missing", "error"},      {"", "error"},
+    };
+    for (const auto& [address, expected] : cases) {
+        get(QUrl(address), &owner);
+        EXPECT_EQ(bodyOrError(), expected) << address;
+    }
+}
+
+}  // namespace kalvo::test

@@ -1,0 +1,50 @@
+#include "support/Headless.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+
+namespace kalvo::test {
+
+void prepareHeadlessRun() {
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    qputenv("QML_DISK_CACHE_PATH", buildPath("qmlcache").toUtf8());
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --log-level=3");
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+QString sourcePath(const QString& relativePath) {
+    return KALVO_SOURCE_DIR "/" + relativePath;
+}
+
+QString buildPath(const QString& relativePath) {
+    return KALVO_BUILD_DIR "/" + relativePath;
+}
+
+void processEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool waitUntil(const std::function<bool()>& condition, int limitMs) {
+    processEvents();
+    const QDeadlineTimer deadline(limitMs);
+    QTimer wakeUp;  // not every condition is announced by an event
+    wakeUp.start(2);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        processEvents();
+    }
+    return true;
+}
+
+}  // namespace kalvo::test
