@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPointer>
+#include <vector>
+
+#include "platform/Timer.h"
+
+namespace kalvo {
+
+class Timeline;
+
+// The one beat that moves all timelines, twelve times a second on the platform clock. Timelines
+// join it by themselves; it sleeps while none of them plays or has a listener.
+class Ticker {
+public:
+    static Ticker& instance();
+
+    void add(Timeline* timeline);
+    void forget(Timeline* timeline);
+
+private:
+    void scheduleTick();
+    void tick();
+
+    std::vector<QPointer<Timeline>> m_timelines;
+    int m_memberCount = 0;
+    // Ticks are counted from one moment, since a twelfth of a second is no whole number of ms.
+    qint64 m_originMs = 0;
+    qint64 m_tickCount = 0;
+    Timer m_timer;
+};
+
+}  // namespace kalvo
