@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QCommandLineParser>
+
+#include "platform/Result.h"
+
+namespace kalvo {
+
+// The commands of kalvo-movie. Each gets its one input file and the parsed options.
+
+Status buildCommand(const QString& source, const QCommandLineParser& options);
+
+}  // namespace kalvo
