@@ -1,0 +1,118 @@
+#include "site/Server.h"
+
+#include <QHttpServerRequest>
+#include <QMetaEnum>
+
+#include "site/crm/SampleRecords.h"
+#include "site/crm/SoapCall.h"
+#include "site/crm/SoapTexts.h"
+
+namespace kalvo::site {
+namespace {
+
+Request requestOf(const QHttpServerRequest& received) {
+    const auto methods = QMetaEnum::fromType<QHttpServerRequest::Method>();
+    Request request{.method = QByteArray(methods.valueToKey(int(received.method()))).toUpper(),
+                    .path = received.url().path(),
+                    .query = received.url().query(QUrl::FullyEncoded),
+                    .body = received.body()};
+    for (const auto& [name, value] : received.headers())
+        request.headers[name.toLower()] = value;
+    if (const auto call = SoapCall::read(request.body))
+        request.operation = call->operation;
+    return request;
+}
+
+// Sends that share of the body. One connection per request keeps a fault from touching the next one.
+void send(QTcpSocket* socket, const Response& response, double share = 1) {
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) +
+                      (response.status < 300 ? " OK" : " Not Served") +
+                      "\r\nContent-Type: " + response.contentType +
+                      "\r\nContent-Length: " + QByteArray::number(response.body.size()) +
+                      "\r\nCache-Control: no-store\r\nConnection: close\r\n";
+    for (const auto& [name, value] : response.headers.asKeyValueRange())
+        head += name + ": " + value + "\r\n";
+    socket->write(head + "\r\n" + response.body.left(qsizetype(double(response.body.size()) * share)));
+    // Queued: the HTTP parser still uses the socket after this.
+    QMetaObject::invokeMethod(socket, &QTcpSocket::disconnectFromHost, Qt::QueuedConnection);
+}
+
+bool isWaiting(const QTcpSocket* socket) {
+    return socket && socket->state() == QTcpSocket::ConnectedState;
+}
+
+}  // namespace
+
+Server::Server(const QString& courseFolder) : m_content(courseFolder) {
+    addSampleRecords(m_crm.tables());
+}
+
+bool Server::handleRequest(const QHttpServerRequest& received, QTcpSocket* socket) {
+    const Request request = requestOf(received);
+    m_log << request;
+    if (const auto fault = faultFor(request))
+        strike(*fault, request, socket);
+    else
+        send(socket, answer(request), request.method == "HEAD" ? 0 : 1);
+    return true;
+}
+
+Response Server::answer(const Request& request) {
+    if (request.path.startsWith(ContentFiles::basePath))
+        return m_content.answer(request);
+    if (request.path.contains("/services/Soap/"))
+        return m_crm.answer(request);
+    return {.status = 404};
+}
+
+std::optional<Fault> Server::faultFor(const Request& request) {
+    std::optional<Fault> fault;
+    for (Plan& plan : m_plans) {
+        if (!plan.match.covers(request))
+            continue;
+        ++plan.seen;
+        if (!fault && (plan.match.nth == 0 || plan.match.nth == plan.seen))
+            fault = plan.fault;
+    }
+    return fault;
+}
+
+void Server::strike(Fault fault, const Request& request, QTcpSocket* socket) {
+    const QByteArray noise = QByteArray("\x01<\xfe\x7f{&\xc3 ").repeated(40);
+    switch (fault) {
+        case Fault::errorStatus:
+            return send(socket, {.status = 503, .body = "Service unavailable"});
+        case Fault::dropped:
+            return send(socket, {.body = noise}, 0);
+        case Fault::cutShort:
+            return send(socket, answer(request), 0.5);
+        case Fault::garbage:
+            return send(socket, {.body = noise});
+        case Fault::soapFault:
+            return send(socket, soap::fault("SERVER_UNAVAILABLE: The server is busy"));
+        case Fault::saveFailure:
+            return send(socket,
+                        soap::result(request.operation, soap::saveError("UNABLE_TO_LOCK_ROW: Try again")));
+        case Fault::delayed:
+        case Fault::unanswered:
+            return m_held.append({fault, request, socket});
+    }
+}
+
+int Server::heldCount() const {
+    return int(std::ranges::count_if(m_held, [](const Held& held) { return isWaiting(held.socket); }));
+}
+
+void Server::release() {
+    for (const Held& held : std::exchange(m_held, {})) {
+        if (held.fault == Fault::unanswered) {
+            m_held << held;
+            continue;
+        }
+        const Response response = answer(held.request);
+        if (isWaiting(held.socket))
+            send(held.socket, response);
+    }
+}
+
+}  // namespace kalvo::site
