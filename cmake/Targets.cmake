@@ -13,6 +13,7 @@ function(kalvo_library name)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${arg_LINK})
     if(NOT arg_QML)
+        qt_extract_metatypes(${target})  # for the modules that expose its types as foreign ones
         return()
     endif()
 
@@ -23,7 +24,9 @@ function(kalvo_library name)
     endforeach()
 
     file(GLOB_RECURSE qml_files RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS *.qml)
+    get_property(earlier_modules GLOBAL PROPERTY KALVO_QML_MODULES)
     qt_add_qml_module(${target} URI ${arg_QML} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_CACHEGEN NO_LINT
-        DEPENDENCIES QtQuick QML_FILES ${qml_files})
+        DEPENDENCIES QtQuick ${earlier_modules} QML_FILES ${qml_files})
+    set_property(GLOBAL APPEND PROPERTY KALVO_QML_MODULES ${arg_QML})
     set_property(GLOBAL APPEND PROPERTY KALVO_QML_PLUGINS ${target}plugin)
 endfunction()

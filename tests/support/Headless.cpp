@@ -12,6 +12,8 @@ void prepareHeadlessRun() {
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
+    // Otherwise a finger's moves wait for the next frame.
+    qputenv("QML_NO_TOUCH_COMPRESSION", "1");
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     qputenv("QML_DISK_CACHE_PATH", buildPath("qmlcache").toUtf8());
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --log-level=3");

@@ -8,10 +8,11 @@
 namespace kalvo::test {
 
 // The platform's files for as long as it lives: private storage is a fresh temporary folder, and
-// the install folder is the project's own unless another is given.
+// the install folder is the built one unless another is given.
 class TempFiles : private QTemporaryDir, public Files {
 public:
-    explicit TempFiles(const QString& installFolder = sourcePath("")) : Files(installFolder, path()) {}
+    explicit TempFiles(const QString& installFolder = buildPath("share/kalvo"))
+        : Files(installFolder, path()) {}
 
     Status write(const QString& file, const QByteArray& bytes) override {
         if (refusesWrite && refusesWrite(file))

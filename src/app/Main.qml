@@ -1,0 +1,82 @@
+import QtQuick
+import Kalvo.App
+import Kalvo.Core
+import Kalvo.Stage
+
+// The window: the views, over them the bars and the second web view, and at launch the splash.
+Window {
+    id: root
+
+    required property KalvoMobile app
+
+    title: "Kalvo"
+    color: Theme.ground
+    minimumWidth: 360
+    minimumHeight: 320
+
+    NoViewScreen {
+        anchors.fill: parent
+        visible: root.app.showsNoView
+        onLeaveRequested: root.app.showHomeView()
+    }
+
+    Repeater {
+        model: root.app.views
+
+        ScreenLoader {
+            required property View modelData
+
+            objectName: modelData.objectName
+            anchors.fill: parent
+            visible: modelData.visible
+            screen: modelData
+        }
+    }
+
+    AppText {
+        objectName: "sceneTitle"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: root.app.sceneTitleVisible && text !== ""
+        text: root.app.sceneTitle
+    }
+
+    Controls {
+        objectName: "controls"
+        width: parent.width
+        height: timeBar.y
+        bars: root.app.bars
+    }
+
+    TimeBar {
+        id: timeBar
+
+        objectName: "timecontroller"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        bar: root.app.bars.timecontroller
+    }
+
+    WebViewItem {
+        objectName: "onlineSwv"
+        view: root.app.onlineSwv
+    }
+
+    SplashPicture {
+        objectName: "splash"
+        anchors.fill: parent
+        visible: root.app.splashVisible
+
+        InputBlocker {}
+    }
+
+    Loader { id: saveDialog }
+
+    Connections {
+        function onSavePathAsked(file: url) {
+            saveDialog.source = "";
+            saveDialog.setSource("SaveDialog.qml", { "app": root.app, "suggestedFile": file });
+        }
+
+        target: root.app.desktop
+    }
+}

@@ -1,0 +1,35 @@
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QSurfaceFormat>
+#include <cstdio>
+
+#include "app/Application.h"
+
+int main(int argc, char** argv) {
+    using namespace kalvo;
+
+    // Vector artwork needs multisampling for smooth edges.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSamples(4);
+    QSurfaceFormat::setDefaultFormat(format);
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QtWebEngineQuick::initialize();
+    QGuiApplication qtApplication(argc, argv);
+
+    QCommandLineParser commandLine;
+    commandLine.setApplicationDescription("Kalvo, e-learning for telecommunications line installers");
+    commandLine.addHelpOption();
+    commandLine.addOption({"config", "Read the settings from the INI file <file>.", "file"});
+    commandLine.process(qtApplication);
+
+    const auto settings =
+        commandLine.isSet("config") ? Settings::read(commandLine.value("config")) : Settings{};
+    if (!settings) {
+        std::fprintf(stderr, "kalvo: %s\n", qUtf8Printable(settings.error().message));
+        return 2;
+    }
+    const Application application(*settings, DeviceFacts::ofThisDevice(), {1024, 768});
+    return application.window() ? QGuiApplication::exec() : 1;
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Kalvo.Core
+
+Item {
+    required property View screen
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Layouts
+import Kalvo.Stage
+
+// The deep blue bar at the top of a screen. Children are placed at its right end; the control
+// that closes the screen comes last, as an AppButton of kind OnDark.
+Rectangle {
+    id: root
+
+    property string title
+    property string subtitle
+    property string iconName
+    default property alias actions: actionRow.data
+
+    implicitHeight: Theme.headerHeight
+    color: Theme.primary
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.gap
+        anchors.rightMargin: Theme.gapSmall
+        spacing: Theme.gapSmall * 1.5
+
+        Icon {
+            visible: root.iconName !== ""
+            name: root.iconName
+            color: Theme.accent
+        }
+        AppText {
+            Layout.fillWidth: true
+            Layout.maximumWidth: Math.ceil(implicitWidth)
+            text: root.title
+            color: Theme.textOnPrimary
+            font.pixelSize: Theme.fontHeading
+            font.bold: true
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
+        AppText {
+            Layout.fillWidth: true
+            text: root.subtitle
+            color: Theme.textMutedOnPrimary
+            font.pixelSize: Theme.fontSmall
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
+        RowLayout {
+            id: actionRow
+
+            Layout.fillWidth: false
+            spacing: Theme.gapSmall
+        }
+    }
+}

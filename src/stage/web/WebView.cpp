@@ -1,0 +1,26 @@
+#include "stage/web/WebView.h"
+
+#include "platform/Http.h"
+
+namespace kalvo {
+
+void WebView::setViewport(const QRectF& viewport) {
+    if (std::exchange(m_viewport, viewport) != viewport)
+        emit viewportChanged();
+}
+
+void WebView::load(const QUrl& url) {
+    m_requestedUrl = resolveAppAddress(url);
+    emit loadRequested();
+}
+
+void WebView::historyBack() {
+    if (m_canGoBack)
+        emit backRequested();
+}
+
+bool WebView::mayChangeLocation(const QUrl& target) const {
+    return !allowsLocationChange || allowsLocationChange(target);
+}
+
+}  // namespace kalvo

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QRectF>
+#include <QUrl>
+#include <functional>
+
+namespace kalvo {
+
+// A web view as the app sees it, whatever engine shows the page. A WebViewItem puts it on screen;
+// the engine starts with the first load.
+class WebView : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
+    Q_PROPERTY(QRectF viewport READ viewport NOTIFY viewportChanged)
+    Q_PROPERTY(QUrl requestedUrl MEMBER m_requestedUrl NOTIFY loadRequested)
+    Q_PROPERTY(bool started READ isStarted NOTIFY loadRequested)
+    Q_PROPERTY(QUrl location MEMBER m_location NOTIFY pageChanged)
+    Q_PROPERTY(bool canGoBack MEMBER m_canGoBack NOTIFY pageChanged)
+public:
+    using QObject::QObject;
+
+    // The page's area in layout units. An empty one hides the page.
+    QRectF viewport() const { return m_viewport; }
+    void setViewport(const QRectF& viewport);
+
+    void load(const QUrl& url);
+    void historyBack();
+    void runScript(const QString& script) { emit scriptRequested(script); }
+    QUrl location() const { return m_location; }
+    bool isStarted() const { return !m_requestedUrl.isEmpty(); }
+
+    // Asked before the page changes its location; false cancels the change.
+    std::function<bool(const QUrl& target)> allowsLocationChange;
+
+    // For the engine's side.
+    Q_INVOKABLE bool mayChangeLocation(const QUrl& target) const;
+
+signals:
+    void loadFinished(bool succeeded);
+    void pageChanged();
+    void viewportChanged();
+
+    // For the engine's side.
+    void loadRequested();
+    void backRequested();
+    void scriptRequested(const QString& script);
+
+private:
+    QRectF m_viewport;
+    QUrl m_requestedUrl;
+    QUrl m_location;
+    bool m_canGoBack = false;
+};
+
+}  // namespace kalvo
