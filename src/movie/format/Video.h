@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <map>
+
+#include "movie/format/Codec.h"
+#include "movie/format/Record.h"
+
+struct SwsContext;
+
+namespace kalvo {
+
+// Decodes a video embedded in a movie, frame by frame as the timeline asks.
+class Video {
+public:
+    Video(const Record& record, const std::map<int, QByteArrayView>& frames);
+    ~Video();
+    Q_DISABLE_COPY_MOVE(Video)
+
+    // The latest picture at that frame, counted from 0. Null when there is none.
+    QImage picture(int frame);
+
+private:
+    bool isKeyFrame(QByteArrayView bytes) const;
+    QImage convert(const AVFrame& frame);
+
+    const std::map<int, QByteArrayView>& m_frames;
+    int m_codecNumber = 0;
+    QSize m_size;
+    Codec m_codec;
+    SwsContext* m_converter = nullptr;
+    int m_decodedFrame = -1;
+    QImage m_picture;
+};
+
+}  // namespace kalvo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+
+#include "movie/paint/SceneItem.h"
+
+namespace kalvo {
+
+// Paints a scene, or parts of it, for one frame. It has an allowance of work, so that no movie can
+// keep it busy for ever; what goes beyond is left out.
+class ScenePainter {
+public:
+    // Over what the premultiplied image holds, and only inside `area`.
+    void paint(const SceneItem& scene, QImage& image, const QRect& area);
+
+private:
+    struct Surface;
+
+    void paintItem(const SceneItem& item, Surface& surface);
+    void paintDrawing(const SceneItem& item, Surface& surface);
+    void paintThroughLayer(const SceneItem& item, Surface& surface);
+    QImage layerOf(const std::vector<SceneItem>& items, const QRect& area, bool asMask);
+    bool spend(qint64 work);
+
+    // Counted in pixels touched.
+    qint64 m_allowance = 2'000'000'000;
+    qint64 m_layerPixels = 0;
+};
+
+}  // namespace kalvo
