@@ -37,7 +37,8 @@ Result<std::unique_ptr<Movie>> Movie::fromBytes(const QByteArray& bytes) {
     return std::unique_ptr<Movie>(new Movie(std::make_shared<MovieContext>(std::move(*library))));
 }
 
-Movie::Movie(const std::shared_ptr<MovieContext>& context) : Clip(context, context->library->main(), nullptr) {
+Movie::Movie(const std::shared_ptr<MovieContext>& context)
+    : Clip(context, context->library->main(), nullptr) {
     context->noteChange = [this] { emit changed(); };
 }
 

@@ -30,8 +30,9 @@ size_t hashOf(const Filter& filter, size_t seed) {
 // spread it.
 void mark(const SceneItem& item, size_t effects, int reach, Marks& marks) {
     if (item.drawing) {
-        marks.insert(hashOf(item.color, qHashMulti(effects, item.identity, item.drawing->serial(), item.matrix)),
-                     item.area.toAlignedRect().adjusted(-reach, -reach, reach, reach));
+        marks.insert(
+            hashOf(item.color, qHashMulti(effects, item.identity, item.drawing->serial(), item.matrix)),
+            item.area.toAlignedRect().adjusted(-reach, -reach, reach, reach));
         return;
     }
     if (!item.mask.empty() || !item.filters.empty() || item.blend != BlendMode::Normal) {
@@ -80,7 +81,8 @@ std::vector<QRect> differences(const Marks& before, const Marks& after, const QR
 
 bool MovieCanvas::update(const Movie& movie, const QTransform& transform, const QRect& area) {
     const auto sceneOnImage = [&] {
-        return SceneBuilder::forPainting(movie, transform * QTransform::fromTranslate(-m_imageArea.x(), -m_imageArea.y()));
+        return SceneBuilder::forPainting(
+            movie, transform * QTransform::fromTranslate(-m_imageArea.x(), -m_imageArea.y()));
     };
     SceneItem scene = sceneOnImage();
     const QRect shown = scene.area.toAlignedRect().translated(m_imageArea.topLeft());
@@ -94,7 +96,8 @@ bool MovieCanvas::update(const Movie& movie, const QTransform& transform, const 
     const bool startsAfresh = transform != m_transform || !m_imageArea.contains(needed);
     if (startsAfresh) {
         // With room to spare when the movie is growing or being dragged, as that will go on.
-        const int spare = transform == m_transform && !m_image.isNull() ? std::max(needed.width(), needed.height()) / 4 : 0;
+        const int spare =
+            transform == m_transform && !m_image.isNull() ? std::max(needed.width(), needed.height()) / 4 : 0;
         const QMargins margins(spare, spare, spare, spare);
         m_imageArea = area.contains(shown) ? (needed + margins) & area : (needed + margins) & (shown | area);
         m_transform = transform;
@@ -104,7 +107,8 @@ bool MovieCanvas::update(const Movie& movie, const QTransform& transform, const 
 
     Marks marks;
     mark(scene, 0, 0, marks);
-    const auto patches = startsAfresh ? std::vector{m_image.rect()} : differences(m_painted, marks, m_image.rect());
+    const auto patches =
+        startsAfresh ? std::vector{m_image.rect()} : differences(m_painted, marks, m_image.rect());
     m_painted = std::move(marks);
 
     ScenePainter painter;

@@ -34,12 +34,13 @@ void Ticker::scheduleTick() {
     // Ticks missed while the process was busy or asleep are not made up.
     m_tickCount = std::max(m_tickCount, sinceOriginMs * Timeline::framesPerSecond / 1000) + 1;
     const qint64 dueMs = m_tickCount * 1000 / Timeline::framesPerSecond;
-    m_timer.startOnce(dueMs - sinceOriginMs, [this] { tick(); });
+    m_timer.startOnce(dueMs - sinceOriginMs, [this] {
+        scheduleTick();
+        tick();
+    });
 }
 
 void Ticker::tick() {
-    scheduleTick();
-
     std::erase(m_timelines, nullptr);
     // A copy, so that clips born in this tick wait for the next.
     const auto timelines = m_timelines;

@@ -17,10 +17,11 @@ public:
 
     void add(Timeline* timeline);
     void forget(Timeline* timeline);
+    // One beat, now. For tools that play a movie without waiting.
+    void tick();
 
 private:
     void scheduleTick();
-    void tick();
 
     std::vector<QPointer<Timeline>> m_timelines;
     int m_memberCount = 0;

@@ -48,7 +48,8 @@ std::unique_ptr<SoundChannel> FakeSoundOutput::play(SoundSource& source) {
 }
 
 int FakeSoundOutput::playingCount() {
-    return int(std::ranges::count_if(m_channels, [](Channel* each) { return each->samplesHeard().has_value(); }));
+    return int(
+        std::ranges::count_if(m_channels, [](Channel* each) { return each->samplesHeard().has_value(); }));
 }
 
 const std::vector<SoundSample>& FakeSoundOutput::lastRecording() {

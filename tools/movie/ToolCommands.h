@@ -8,6 +8,9 @@ namespace kalvo {
 
 // The commands of kalvo-movie. Each gets its one input file and the parsed options.
 
+Status infoCommand(const QString& path, const QCommandLineParser& options);
+Status renderCommand(const QString& path, const QCommandLineParser& options);
+Status soundCommand(const QString& path, const QCommandLineParser& options);
 Status buildCommand(const QString& source, const QCommandLineParser& options);
 
 }  // namespace kalvo

@@ -1,6 +1,7 @@
 // kalvo-movie: inspects, renders and writes movie files. A tool for us, not part of the app.
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLoggingCategory>
 #include <cstdio>
 
 #include "ToolCommands.h"
@@ -15,6 +16,9 @@ struct Command {
 };
 
 const Command commands[] = {
+    {"info", "FILE", false, kalvo::infoCommand},
+    {"render", "FILE [--frame N] [--scale S] -o OUT.png", true, kalvo::renderCommand},
+    {"sound", "FILE -o OUT.wav", true, kalvo::soundCommand},
     {"build", "SOURCE -o OUT.swf [--set NAME=VALUE]...", true, kalvo::buildCommand},
 };
 
@@ -27,10 +31,17 @@ int showUsage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const QCoreApplication application(argc, argv);
+    // Fonts need an application with a screen, but any screen will do.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+    // A failure is reported in one line of our own.
+    QLoggingCategory::setFilterRules("*.warning=false");
+    const QGuiApplication application(argc, argv);
     QCommandLineParser options;
     options.addOptions({
         {{"o", "output"}, "The file to write.", "file"},
+        {"frame", "The frame to draw: its number or its label.", "frame", "1"},
+        {"scale", "How far to enlarge the stage.", "factor", "1"},
         {"set", "A variable of the source.", "name=value"},
     });
     if (!options.parse(application.arguments()) || options.positionalArguments().size() != 2)

@@ -12,15 +12,13 @@ namespace kalvo {
 namespace {
 
 template <typename Number>
-Number littleEndian(QByteArrayView bytes)
-{
+Number littleEndian(QByteArrayView bytes) {
     return bytes.isEmpty() ? 0 : qFromLittleEndian<Number>(bytes.data());
 }
 
-} // namespace
+}  // namespace
 
-quint32 BitReader::bits(int count)
-{
+quint32 BitReader::bits(int count) {
     if (count > remainingBits()) {
         m_failed = true;
         m_bit = m_bytes.size() * 8;
@@ -34,13 +32,11 @@ quint32 BitReader::bits(int count)
     return quint32((window >> (-end & 7)) & ((quint64(1) << count) - 1));
 }
 
-qint32 BitReader::signedBits(int count)
-{
+qint32 BitReader::signedBits(int count) {
     return count == 0 ? 0 : qint32(bits(count) << (32 - count)) >> (32 - count);
 }
 
-QByteArrayView BitReader::bytes(qsizetype count)
-{
+QByteArrayView BitReader::bytes(qsizetype count) {
     if (count < 0 || count > remaining()) {
         m_failed = true;
         m_bit = m_bytes.size() * 8;
@@ -51,29 +47,24 @@ QByteArrayView BitReader::bytes(qsizetype count)
     return m_bytes.sliced(start, count);
 }
 
-quint8 BitReader::u8()
-{
+quint8 BitReader::u8() {
     return littleEndian<quint8>(bytes(1));
 }
 
-quint16 BitReader::u16()
-{
+quint16 BitReader::u16() {
     return littleEndian<quint16>(bytes(2));
 }
 
-quint32 BitReader::u32()
-{
+quint32 BitReader::u32() {
     return littleEndian<quint32>(bytes(4));
 }
 
-float BitReader::real32()
-{
+float BitReader::real32() {
     const auto value = std::bit_cast<float>(u32());
     return std::isfinite(value) ? value : 0;
 }
 
-quint32 BitReader::variableU32()
-{
+quint32 BitReader::variableU32() {
     quint32 value = 0;
     for (int shift = 0; shift < 35; shift += 7) {
         const quint32 byte = u8();
@@ -84,30 +75,26 @@ quint32 BitReader::variableU32()
     return value;
 }
 
-QString BitReader::string()
-{
+QString BitReader::string() {
     const QByteArrayView ahead = m_bytes.sliced(position());
     const QByteArrayView text = bytes(std::find(ahead.begin(), ahead.end(), '\0') - ahead.begin());
     skip(1);
     return decodeMovieText(text);
 }
 
-QColor BitReader::rgb()
-{
+QColor BitReader::rgb() {
     const int red = u8();
     const int green = u8();
     return QColor(red, green, u8());
 }
 
-QColor BitReader::rgba()
-{
+QColor BitReader::rgba() {
     QColor color = rgb();
     color.setAlpha(u8());
     return color;
 }
 
-QRectF BitReader::rect()
-{
+QRectF BitReader::rect() {
     align();
     const int width = int(bits(5));
     const qreal left = signedBits(width) / twipsPerPixel;
@@ -119,8 +106,7 @@ QRectF BitReader::rect()
     return right < left || bottom < top ? QRectF() : QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
-QTransform BitReader::matrix()
-{
+QTransform BitReader::matrix() {
     const auto pair = [this](qreal unit) {
         const int width = int(bits(5));
         const qreal first = signedBits(width) / unit;
@@ -134,15 +120,13 @@ QTransform BitReader::matrix()
     return QTransform(scale.x(), skew.x(), skew.y(), scale.y(), shift.x(), shift.y());
 }
 
-QString decodeMovieText(QByteArrayView bytes)
-{
+QString decodeMovieText(QByteArrayView bytes) {
     return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : decodeShiftJis(bytes);
 }
 
-QString decodeShiftJis(QByteArrayView bytes)
-{
+QString decodeShiftJis(QByteArrayView bytes) {
     QStringDecoder decoder("Shift_JIS");
     return decoder.isValid() ? QString(decoder(bytes)) : QString::fromLatin1(bytes);
 }
 
-} // namespace kalvo
+}  // namespace kalvo

@@ -15,10 +15,7 @@ inline constexpr qreal twipsPerPixel = 20;
 // zeros and sets failed(), so a reader checks once per loop rather than after every field.
 class BitReader {
 public:
-    explicit BitReader(QByteArrayView bytes)
-        : m_bytes(bytes)
-    {
-    }
+    explicit BitReader(QByteArrayView bytes) : m_bytes(bytes) {}
 
     bool failed() const { return m_failed; }
     qsizetype position() const { return (m_bit + 7) / 8; }
@@ -63,4 +60,4 @@ private:
 QString decodeMovieText(QByteArrayView bytes);
 QString decodeShiftJis(QByteArrayView bytes);
 
-} // namespace kalvo
+}  // namespace kalvo

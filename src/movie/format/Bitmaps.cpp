@@ -13,23 +13,20 @@ namespace kalvo {
 namespace {
 
 QImage::Format pixelFormat(bool hasAlpha) {
-return hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    return hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
 }
 
-bool isAcceptable(QSize size)
-{
+bool isAcceptable(QSize size) {
     return !size.isEmpty() && qint64(size.width()) * size.height() <= maxBitmapPixels;
 }
 
 // The file's colours are premultiplied already, but lossy coding can lift one above its alpha.
-QRgb premultiplied(int red, int green, int blue, int alpha)
-{
+QRgb premultiplied(int red, int green, int blue, int alpha) {
     return qRgba(std::min(red, alpha), std::min(green, alpha), std::min(blue, alpha), alpha);
 }
 
 // Empty unless the stream holds at least that much.
-QByteArray inflateExactly(QByteArrayView stream, qsizetype size)
-{
+QByteArray inflateExactly(QByteArrayView stream, qsizetype size) {
     QByteArray bytes;
     inflateInto(bytes, stream, size, size);
     return bytes.size() == size ? bytes : QByteArray();
@@ -37,8 +34,7 @@ QByteArray inflateExactly(QByteArrayView stream, qsizetype size)
 
 // Tables and picture come as separate JPEG streams, often behind a stray end and start marker.
 // A decoder wants one stream, so every such marker before the picture's data is dropped.
-QByteArray joinJpegStreams(const QByteArray& streams)
-{
+QByteArray joinJpegStreams(const QByteArray& streams) {
     enum Marker : quint8 { Start = 0xd8, End = 0xd9, Scan = 0xda, Padding = 0xff };
 
     QByteArray joined("\xff\xd8");
@@ -58,8 +54,7 @@ QByteArray joinJpegStreams(const QByteArray& streams)
     return joined + streams.mid(at);
 }
 
-QImage decodeImage(QByteArray bytes, const char* format)
-{
+QImage decodeImage(QByteArray bytes, const char* format) {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
@@ -67,8 +62,7 @@ QImage decodeImage(QByteArray bytes, const char* format)
     return image.convertToFormat(pixelFormat(image.hasAlphaChannel()));
 }
 
-void addAlpha(QImage& image, QByteArrayView stream)
-{
+void addAlpha(QImage& image, QByteArrayView stream) {
     const QByteArray alphas = inflateExactly(stream, qsizetype(image.width()) * image.height());
     image.convertTo(pixelFormat(true));
     auto* pixel = reinterpret_cast<QRgb*>(image.bits());
@@ -78,8 +72,7 @@ void addAlpha(QImage& image, QByteArrayView stream)
     }
 }
 
-QImage readJpeg(RecordCode code, BitReader& reader, QByteArrayView sharedTables)
-{
+QImage readJpeg(RecordCode code, BitReader& reader, QByteArrayView sharedTables) {
     const bool hasAlpha = code == RecordCode::JpegWithAlpha || code == RecordCode::JpegWithDeblocking;
     const qsizetype length = hasAlpha ? reader.u32() : reader.remaining();
     reader.skip(code == RecordCode::JpegWithDeblocking ? 2 : 0);
@@ -97,14 +90,13 @@ QImage readJpeg(RecordCode code, BitReader& reader, QByteArrayView sharedTables)
     return image;
 }
 
-QImage readLossless(BitReader& reader, bool hasAlpha)
-{
+QImage readLossless(BitReader& reader, bool hasAlpha) {
     enum Layout { Indexed = 3, FifteenBit = 4, FourBytes = 5 };
 
     const int layout = reader.u8();
     const int width = reader.u16();
     const int height = reader.u16();
-    if (layout < Indexed || layout > FourBytes || !isAcceptable({ width, height }))
+    if (layout < Indexed || layout > FourBytes || !isAcceptable({width, height}))
         return {};
     const int colors = layout == Indexed ? reader.u8() + 1 : 0;
     const int colorBytes = hasAlpha ? 4 : 3;
@@ -116,7 +108,7 @@ QImage readLossless(BitReader& reader, bool hasAlpha)
         return {};
 
     const auto* data = reinterpret_cast<const quint8*>(bytes.constData());
-    std::array<QRgb, 256> palette {};
+    std::array<QRgb, 256> palette{};
     for (int i = 0; i < colors; ++i, data += colorBytes)
         palette[i] = premultiplied(data[0], data[1], data[2], hasAlpha ? data[3] : 255);
 
@@ -125,7 +117,9 @@ QImage readLossless(BitReader& reader, bool hasAlpha)
             return palette[*at];
         if (layout == FourBytes)
             return premultiplied(at[1], at[2], at[3], hasAlpha ? at[0] : 255);
-        const auto channel = [value = at[0] << 8 | at[1]](int shift) { return (value >> shift & 31) * 255 / 31; };
+        const auto channel = [value = at[0] << 8 | at[1]](int shift) {
+            return (value >> shift & 31) * 255 / 31;
+        };
         return qRgb(channel(10), channel(5), channel(0));
     };
     for (int y = 0; y < height; ++y, data += rowBytes) {
@@ -136,24 +130,23 @@ QImage readLossless(BitReader& reader, bool hasAlpha)
     return image;
 }
 
-} // namespace
+}  // namespace
 
-QImage readBitmap(const Record& record, QByteArrayView sharedJpegTables)
-{
+QImage readBitmap(const Record& record, QByteArrayView sharedJpegTables) {
     BitReader reader(record.body);
     reader.skip(2);
     switch (record.code) {
-    case RecordCode::Lossless:
-    case RecordCode::LosslessWithAlpha:
-        return readLossless(reader, record.code == RecordCode::LosslessWithAlpha);
-    case RecordCode::JpegWithSharedTables:
-    case RecordCode::Jpeg:
-    case RecordCode::JpegWithAlpha:
-    case RecordCode::JpegWithDeblocking:
-        return readJpeg(record.code, reader, sharedJpegTables);
-    default:
-        return {};
+        case RecordCode::Lossless:
+        case RecordCode::LosslessWithAlpha:
+            return readLossless(reader, record.code == RecordCode::LosslessWithAlpha);
+        case RecordCode::JpegWithSharedTables:
+        case RecordCode::Jpeg:
+        case RecordCode::JpegWithAlpha:
+        case RecordCode::JpegWithDeblocking:
+            return readJpeg(record.code, reader, sharedJpegTables);
+        default:
+            return {};
     }
 }
 
-} // namespace kalvo
+}  // namespace kalvo

@@ -14,15 +14,14 @@ constexpr qint64 weightOfClip = 100;
 constexpr qint64 weightOfDepth = 20;
 
 // Of two equal labels the first counts.
-void addLabel(ClipDefinition& clip, const QString& label, qint64 frame)
-{
-    if (!label.isEmpty() && frame <= maxFrames && clip.labels.size() < maxFrames && !clip.labels.contains(label))
+void addLabel(ClipDefinition& clip, const QString& label, qint64 frame) {
+    if (!label.isEmpty() && frame <= maxFrames && clip.labels.size() < maxFrames &&
+        !clip.labels.contains(label))
         clip.labels.insert(label, int(frame));
 }
 
-void readScenesAndLabels(ClipDefinition& clip, BitReader reader)
-{
-    for (const bool areLabels : { false, true }) {
+void readScenesAndLabels(ClipDefinition& clip, BitReader reader) {
+    for (const bool areLabels : {false, true}) {
         for (quint32 left = reader.variableU32(); left > 0 && !reader.failed(); --left) {
             const qint64 frame = qint64(reader.variableU32()) + 1;
             const QString name = reader.string();
@@ -32,10 +31,9 @@ void readScenesAndLabels(ClipDefinition& clip, BitReader reader)
     }
 }
 
-} // namespace
+}  // namespace
 
-ClipDefinition ClipDefinition::fromRecords(QByteArrayView records, int declaredFrames, qreal frameRate)
-{
+ClipDefinition ClipDefinition::fromRecords(QByteArrayView records, int declaredFrames, qreal frameRate) {
     ClipDefinition clip;
     clip.records = records;
     StreamCollector stream(frameRate);
@@ -52,28 +50,28 @@ ClipDefinition ClipDefinition::fromRecords(QByteArrayView records, int declaredF
         const int frame = clip.frameCount() + 1;
 
         switch (record->code) {
-        case RecordCode::ShowFrame:
-            clip.frameEnds.push_back(end);
-            break;
-        case RecordCode::FrameLabel:
-            addLabel(clip, BitReader(record->body).string(), frame);
-            break;
-        case RecordCode::ScenesAndLabels:
-            readScenesAndLabels(clip, BitReader(record->body));
-            break;
-        case RecordCode::StreamHead:
-        case RecordCode::StreamHead2:
-            stream.readHead(record->body);
-            break;
-        case RecordCode::StreamBlock:
-            stream.addBlock(frame, record->body);
-            break;
-        case RecordCode::StartSound:
-            clip.startsSounds = true;
-            break;
-        default:
-            if (const auto depth = placedDepth(*record))
-                depths.set(*depth);
+            case RecordCode::ShowFrame:
+                clip.frameEnds.push_back(end);
+                break;
+            case RecordCode::FrameLabel:
+                addLabel(clip, BitReader(record->body).string(), frame);
+                break;
+            case RecordCode::ScenesAndLabels:
+                readScenesAndLabels(clip, BitReader(record->body));
+                break;
+            case RecordCode::StreamHead:
+            case RecordCode::StreamHead2:
+                stream.readHead(record->body);
+                break;
+            case RecordCode::StreamBlock:
+                stream.addBlock(frame, record->body);
+                break;
+            case RecordCode::StartSound:
+                clip.startsSounds = true;
+                break;
+            default:
+                if (const auto depth = placedDepth(*record))
+                    depths.set(*depth);
         }
     }
 
@@ -85,19 +83,17 @@ ClipDefinition ClipDefinition::fromRecords(QByteArrayView records, int declaredF
     return clip;
 }
 
-ClipDefinition ClipDefinition::fromButton(const Record& record)
-{
+ClipDefinition ClipDefinition::fromButton(const Record& record) {
     ClipDefinition clip;
-    clip.frameEnds = { 0 };
+    clip.frameEnds = {0};
     clip.fixedParts = readButton(record);
     clip.weight = weightOfClip + weightOfDepth * qint64(clip.fixedParts.size());
     return clip;
 }
 
-QByteArrayView ClipDefinition::recordsBetween(int after, int last) const
-{
+QByteArrayView ClipDefinition::recordsBetween(int after, int last) const {
     const qsizetype start = after == 0 ? 0 : frameEnds[after - 1];
     return records.sliced(start, frameEnds[last - 1] - start);
 }
 
-} // namespace kalvo
+}  // namespace kalvo

@@ -28,4 +28,4 @@ struct ClipDefinition {
     qint64 weight = 0;
 };
 
-} // namespace kalvo
+}  // namespace kalvo

@@ -11,19 +11,17 @@ namespace kalvo {
 
 namespace {
 
-QRgb mapPixel(const ColorTransform& transform, QRgb pixel)
-{
+QRgb mapPixel(const ColorTransform& transform, QRgb pixel) {
     const auto channel = [&transform](int index, int value) {
         return int(std::clamp(value * transform.multiply[index] + transform.add[index] + 0.5f, 0.f, 255.f));
     };
     return qRgba(channel(0, qRed(pixel)), channel(1, qGreen(pixel)), channel(2, qBlue(pixel)),
-        channel(3, qAlpha(pixel)));
+                 channel(3, qAlpha(pixel)));
 }
 
-} // namespace
+}  // namespace
 
-ColorTransform ColorTransform::read(BitReader& reader, bool withAlpha)
-{
+ColorTransform ColorTransform::read(BitReader& reader, bool withAlpha) {
     reader.align();
     const bool hasSums = reader.flag();
     const bool hasFactors = reader.flag();
@@ -39,14 +37,13 @@ ColorTransform ColorTransform::read(BitReader& reader, bool withAlpha)
     return transform;
 }
 
-ColorTransform ColorTransform::tint(const QColor& color, qreal amount)
-{
+ColorTransform ColorTransform::tint(const QColor& color, qreal amount) {
     const auto part = float(amount);
-    return { { 1 - part, 1 - part, 1 - part, 1 }, { color.red() * part, color.green() * part, color.blue() * part, 0 } };
+    return {{1 - part, 1 - part, 1 - part, 1},
+            {color.red() * part, color.green() * part, color.blue() * part, 0}};
 }
 
-ColorTransform ColorTransform::then(const ColorTransform& outer) const
-{
+ColorTransform ColorTransform::then(const ColorTransform& outer) const {
     // Deep nesting must not multiply up to infinity.
     const auto bounded = [](float value) { return std::clamp(value, -32768.f, 32768.f); };
     ColorTransform both;
@@ -57,13 +54,11 @@ ColorTransform ColorTransform::then(const ColorTransform& outer) const
     return both;
 }
 
-QColor ColorTransform::map(const QColor& color) const
-{
+QColor ColorTransform::map(const QColor& color) const {
     return QColor::fromRgba(mapPixel(*this, color.rgba()));
 }
 
-void ColorTransform::apply(QImage& image) const
-{
+void ColorTransform::apply(QImage& image) const {
     if (*this == ColorTransform())
         return;
     for (int y = 0; y < image.height(); ++y) {
@@ -74,9 +69,8 @@ void ColorTransform::apply(QImage& image) const
     }
 }
 
-bool ColorTransform::onlyFades() const
-{
-    return alpha() <= 1 && *this == ColorTransform { { 1, 1, 1, multiply[3] }, {} };
+bool ColorTransform::onlyFades() const {
+    return alpha() <= 1 && *this == ColorTransform{{1, 1, 1, multiply[3]}, {}};
 }
 
-} // namespace kalvo
+}  // namespace kalvo

@@ -30,8 +30,8 @@ struct ColorTransform {
     bool operator==(const ColorTransform&) const = default;
 
     // Red, green, blue, alpha. Sums count from 0 to 255.
-    std::array<float, 4> multiply { 1, 1, 1, 1 };
-    std::array<float, 4> add {};
+    std::array<float, 4> multiply{1, 1, 1, 1};
+    std::array<float, 4> add{};
 };
 
-} // namespace kalvo
+}  // namespace kalvo

@@ -20,21 +20,21 @@ struct Filter {
 
     Kind kind = Kind::Blur;
     // In pixels of the movie, however the clip itself is scaled.
-    QSizeF blur { 0, 0 };
+    QSizeF blur{0, 0};
     int passes = 1;
 
-    QColor color {};
-    QPointF offset {};
+    QColor color{};
+    QPointF offset{};
     qreal strength = 1;
     bool inner = false;
     bool knockout = false;
     bool showsSource = true;
 
     // Four rows (red, green, blue, alpha) of four factors and a sum.
-    std::array<float, 20> matrix {};
+    std::array<float, 20> matrix{};
 };
 
 // Bevels, gradient glows and convolutions are passed over.
 std::vector<Filter> readFilters(BitReader& reader);
 
-} // namespace kalvo
+}  // namespace kalvo

@@ -10,12 +10,11 @@
 
 namespace kalvo {
 
-InflateEnd inflateInto(QByteArray& out, QByteArrayView stream, qsizetype expected, qsizetype limit)
-{
+InflateEnd inflateInto(QByteArray& out, QByteArrayView stream, qsizetype expected, qsizetype limit) {
     // No stream grows more than this, whatever its header claims.
     constexpr qsizetype bestRatio = 1032;
 
-    z_stream state {};
+    z_stream state{};
     if (stream.size() > INT_MAX || inflateInit(&state) != Z_OK)
         return InflateEnd::Damaged;
     const auto cleanUp = qScopeGuard([&state] { inflateEnd(&state); });
@@ -44,4 +43,4 @@ InflateEnd inflateInto(QByteArray& out, QByteArrayView stream, qsizetype expecte
     return status == Z_STREAM_END ? InflateEnd::Complete : InflateEnd::Damaged;
 }
 
-} // namespace kalvo
+}  // namespace kalvo

@@ -10,4 +10,4 @@ enum class InflateEnd { Complete, LimitReached, Damaged };
 // Appends at most `limit` bytes to `out`. `expected` only sizes the first allocation.
 InflateEnd inflateInto(QByteArray& out, QByteArrayView stream, qsizetype expected, qsizetype limit);
 
-} // namespace kalvo
+}  // namespace kalvo

@@ -26,4 +26,4 @@ struct MovieFile {
     qsizetype firstRecord = 0;
 };
 
-} // namespace kalvo
+}  // namespace kalvo

@@ -11,21 +11,18 @@ namespace {
 constexpr int maxSteps = 500'000;
 
 // Keeps the pen where sums of coordinates cannot overflow.
-QPoint bounded(QPoint point)
-{
+QPoint bounded(QPoint point) {
     constexpr int limit = 1 << 27;
-    return { std::clamp(point.x(), -limit, limit), std::clamp(point.y(), -limit, limit) };
+    return {std::clamp(point.x(), -limit, limit), std::clamp(point.y(), -limit, limit)};
 }
 
-QPoint readPoint(BitReader& reader, int width)
-{
+QPoint readPoint(BitReader& reader, int width) {
     const int x = reader.signedBits(width);
-    return bounded({ x, reader.signedBits(width) });
+    return bounded({x, reader.signedBits(width)});
 }
 
 // Draws on from the end of the edge before, with the same styles.
-void readEdge(BitReader& reader, Edge& edge)
-{
+void readEdge(BitReader& reader, Edge& edge) {
     edge.from = edge.to;
     edge.curved = !reader.flag();
     const int width = int(reader.bits(4)) + 2;
@@ -43,12 +40,12 @@ void readEdge(BitReader& reader, Edge& edge)
 }
 
 // `format` is given where the edges may bring new styles with them.
-std::vector<OutlineLayer> readLayers(BitReader& reader, ShapeStyles styles, std::optional<StyleFormat> format)
-{
+std::vector<OutlineLayer> readLayers(BitReader& reader, ShapeStyles styles,
+                                     std::optional<StyleFormat> format) {
     enum Change { MoveTo = 1, LeftFill = 2, RightFill = 4, Line = 8, NewStyles = 16 };
 
     std::vector<OutlineLayer> layers;
-    layers.push_back({ std::move(styles), {} });
+    layers.push_back({std::move(styles), {}});
     int widths = reader.u8();
     Edge pen;
     for (qsizetype steps = 0; steps < maxSteps; ++steps) {
@@ -72,7 +69,7 @@ std::vector<OutlineLayer> readLayers(BitReader& reader, ShapeStyles styles, std:
         if (changes & Line)
             pen.line = int(reader.bits(widths & 15));
         if ((changes & NewStyles) && format) {
-            layers.push_back({ readShapeStyles(reader, *format), {} });
+            layers.push_back({readShapeStyles(reader, *format), {}});
             steps += std::ssize(layers.back().styles.fills) + std::ssize(layers.back().styles.lines);
             widths = reader.u8();
         }
@@ -80,8 +77,7 @@ std::vector<OutlineLayer> readLayers(BitReader& reader, ShapeStyles styles, std:
     return layers;
 }
 
-void moveTowards(Edge& edge, const Edge& end, qreal progress)
-{
+void moveTowards(Edge& edge, const Edge& end, qreal progress) {
     // Equal points stay equal, so edges that met still meet.
     const auto between = [progress](QPoint a, QPoint b) { return a + (b - a) * progress; };
     const auto control = [](const Edge& of) { return of.curved ? of.control : (of.from + of.to) / 2; };
@@ -91,11 +87,10 @@ void moveTowards(Edge& edge, const Edge& end, qreal progress)
     edge.curved |= end.curved;
 }
 
-} // namespace
+}  // namespace
 
-Outline readShape(const Record& record)
-{
-    const StyleFormat format {
+Outline readShape(const Record& record) {
+    const StyleFormat format{
         .longCounts = record.code != RecordCode::Shape,
         .alpha = record.code == RecordCode::Shape3 || record.code == RecordCode::Shape4,
         .richLines = record.code == RecordCode::Shape4,
@@ -114,11 +109,11 @@ Outline readShape(const Record& record)
     return outline;
 }
 
-Outline readMorphShape(const Record& record, qreal progress)
-{
-    const StyleFormat format {
-        .longCounts = true, .alpha = true, .richLines = record.code == RecordCode::MorphShape2, .morph = progress
-    };
+Outline readMorphShape(const Record& record, qreal progress) {
+    const StyleFormat format{.longCounts = true,
+                             .alpha = true,
+                             .richLines = record.code == RecordCode::MorphShape2,
+                             .morph = progress};
     BitReader reader(record.body);
     reader.skip(2);
     for (int rects = format.richLines ? 4 : 2; rects > 0; --rects)
@@ -127,7 +122,7 @@ Outline readMorphShape(const Record& record, qreal progress)
 
     BitReader start(reader.bytes(reader.u32()));
     ShapeStyles styles = readShapeStyles(start, format);
-    Outline outline { readLayers(start, std::move(styles), std::nullopt) };
+    Outline outline{readLayers(start, std::move(styles), std::nullopt)};
 
     std::vector<Edge>& edges = outline.layers.front().edges;
     const std::vector<Edge> ends = readLayers(reader, {}, std::nullopt).front().edges;
@@ -136,10 +131,9 @@ Outline readMorphShape(const Record& record, qreal progress)
     return outline;
 }
 
-Outline readGlyph(QByteArrayView bytes)
-{
+Outline readGlyph(QByteArrayView bytes) {
     BitReader reader(bytes);
-    return { readLayers(reader, { { FillStyle() }, {} }, std::nullopt) };
+    return {readLayers(reader, {{FillStyle()}, {}}, std::nullopt)};
 }
 
-} // namespace kalvo
+}  // namespace kalvo

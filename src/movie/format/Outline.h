@@ -36,4 +36,4 @@ Outline readMorphShape(const Record& record, qreal progress);
 // A font's glyph, filled black.
 Outline readGlyph(QByteArrayView bytes);
 
-} // namespace kalvo
+}  // namespace kalvo

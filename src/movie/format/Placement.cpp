@@ -21,14 +21,12 @@ enum PlaceFlag {
     HasVisibility = 0x2000,
 };
 
-BlendMode readBlendMode(BitReader& reader)
-{
+BlendMode readBlendMode(BitReader& reader) {
     const auto mode = BlendMode(reader.u8());
     return mode < BlendMode::Normal || mode > BlendMode::HardLight ? BlendMode::Normal : mode;
 }
 
-void placeOldStyle(Placements& placements, const Record& record)
-{
+void placeOldStyle(Placements& placements, const Record& record) {
     BitReader reader(record.body);
     Placement placement;
     placement.origin = record.body.data();
@@ -41,8 +39,7 @@ void placeOldStyle(Placements& placements, const Record& record)
         placements[depth] = std::move(placement);
 }
 
-void place(Placements& placements, const Record& record)
-{
+void place(Placements& placements, const Record& record) {
     BitReader reader(record.body);
     const int flags = record.code == RecordCode::Place3 ? reader.u16() : reader.u8();
     const int depth = reader.u16();
@@ -83,8 +80,7 @@ void place(Placements& placements, const Record& record)
         placements[depth] = std::move(placement);
 }
 
-void remove(Placements& placements, const Record& record)
-{
+void remove(Placements& placements, const Record& record) {
     BitReader reader(record.body);
     if (record.code == RecordCode::Remove)
         reader.skip(2);
@@ -93,10 +89,9 @@ void remove(Placements& placements, const Record& record)
         placements.erase(depth);
 }
 
-} // namespace
+}  // namespace
 
-bool applyRecord(Placements& placements, const Record& record)
-{
+bool applyRecord(Placements& placements, const Record& record) {
     if (record.code == RecordCode::Place)
         placeOldStyle(placements, record);
     else if (record.code == RecordCode::Place2 || record.code == RecordCode::Place3)
@@ -108,17 +103,16 @@ bool applyRecord(Placements& placements, const Record& record)
     return true;
 }
 
-std::optional<int> placedDepth(const Record& record)
-{
-    if (record.code != RecordCode::Place && record.code != RecordCode::Place2 && record.code != RecordCode::Place3)
+std::optional<int> placedDepth(const Record& record) {
+    if (record.code != RecordCode::Place && record.code != RecordCode::Place2 &&
+        record.code != RecordCode::Place3)
         return std::nullopt;
     BitReader reader(record.body);
     reader.skip(record.code == RecordCode::Place2 ? 1 : 2);
     return reader.u16();
 }
 
-Placements readButton(const Record& record)
-{
+Placements readButton(const Record& record) {
     enum PartFlag { InRestingLook = 0x1, InHitArea = 0x8, PartHasFilters = 0x10, PartHasBlendMode = 0x20 };
     constexpr int hitAreaDepths = 0x10000;
 
@@ -149,4 +143,4 @@ Placements readButton(const Record& record)
     return placements;
 }
 
-} // namespace kalvo
+}  // namespace kalvo

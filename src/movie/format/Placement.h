@@ -59,4 +59,4 @@ std::optional<int> placedDepth(const Record& record);
 // A button's resting look and its sensitive area.
 Placements readButton(const Record& record);
 
-} // namespace kalvo
+}  // namespace kalvo

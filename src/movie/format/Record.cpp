@@ -4,8 +4,7 @@
 
 namespace kalvo {
 
-std::optional<Record> readRecord(BitReader& reader)
-{
+std::optional<Record> readRecord(BitReader& reader) {
     constexpr int longForm = 0x3f;
 
     if (reader.remaining() < 2)
@@ -18,7 +17,7 @@ std::optional<Record> readRecord(BitReader& reader)
     const QByteArrayView body = reader.bytes(length);
     if (reader.failed())
         return std::nullopt;
-    return Record { code, body };
+    return Record{code, body};
 }
 
-} // namespace kalvo
+}  // namespace kalvo

@@ -63,4 +63,4 @@ struct Record {
 // longer than what is left, which also sets the reader's failed().
 std::optional<Record> readRecord(BitReader& reader);
 
-} // namespace kalvo
+}  // namespace kalvo

@@ -9,40 +9,32 @@ namespace kalvo {
 
 namespace {
 
-qreal between(qreal a, qreal b, qreal progress)
-{
+qreal between(qreal a, qreal b, qreal progress) {
     return std::lerp(a, b, progress);
 }
 
-QColor between(const QColor& a, const QColor& b, qreal progress)
-{
+QColor between(const QColor& a, const QColor& b, qreal progress) {
     const auto channel = [progress](int from, int to) { return qRound(between(from, to, progress)); };
     return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()),
-        channel(a.alpha(), b.alpha()));
+                  channel(a.alpha(), b.alpha()));
 }
 
-QTransform between(const QTransform& a, const QTransform& b, qreal t)
-{
-    return QTransform(between(a.m11(), b.m11(), t), between(a.m12(), b.m12(), t), between(a.m21(), b.m21(), t),
-        between(a.m22(), b.m22(), t), between(a.dx(), b.dx(), t), between(a.dy(), b.dy(), t));
+QTransform between(const QTransform& a, const QTransform& b, qreal t) {
+    return QTransform(between(a.m11(), b.m11(), t), between(a.m12(), b.m12(), t),
+                      between(a.m21(), b.m21(), t), between(a.m22(), b.m22(), t), between(a.dx(), b.dx(), t),
+                      between(a.dy(), b.dy(), t));
 }
 
-QGradientStop between(const QGradientStop& a, const QGradientStop& b, qreal progress)
-{
-    return { between(a.first, b.first, progress), between(a.second, b.second, progress) };
+QGradientStop between(const QGradientStop& a, const QGradientStop& b, qreal progress) {
+    return {between(a.first, b.first, progress), between(a.second, b.second, progress)};
 }
 
 class StyleReader {
 public:
-    StyleReader(BitReader& reader, const StyleFormat& format)
-        : m_reader(reader)
-        , m_format(format)
-    {
-    }
+    StyleReader(BitReader& reader, const StyleFormat& format) : m_reader(reader), m_format(format) {}
 
     template <typename Style>
-    std::vector<Style> list(Style (StyleReader::*readOne)())
-    {
+    std::vector<Style> list(Style (StyleReader::*readOne)()) {
         int count = m_reader.u8();
         if (count == 0xff && m_format.longCounts)
             count = m_reader.u16();
@@ -52,8 +44,7 @@ public:
         return styles;
     }
 
-    FillStyle fill()
-    {
+    FillStyle fill() {
         enum Type { Linear = 0x10, Radial = 0x12, Focal = 0x13, Bitmap = 0x40, Clipped = 0x01 };
 
         FillStyle style;
@@ -74,10 +65,10 @@ public:
         return style;
     }
 
-    LineStyle line()
-    {
-        static constexpr Qt::PenCapStyle caps[] = { Qt::RoundCap, Qt::FlatCap, Qt::SquareCap, Qt::RoundCap };
-        static constexpr Qt::PenJoinStyle joins[] = { Qt::RoundJoin, Qt::BevelJoin, Qt::MiterJoin, Qt::RoundJoin };
+    LineStyle line() {
+        static constexpr Qt::PenCapStyle caps[] = {Qt::RoundCap, Qt::FlatCap, Qt::SquareCap, Qt::RoundCap};
+        static constexpr Qt::PenJoinStyle joins[] = {Qt::RoundJoin, Qt::BevelJoin, Qt::MiterJoin,
+                                                     Qt::RoundJoin};
 
         LineStyle style;
         style.width = morphed([this] { return m_reader.u16() / twipsPerPixel; });
@@ -100,22 +91,19 @@ public:
 
 private:
     template <typename Read>
-    std::invoke_result_t<Read> morphed(Read read)
-    {
+    std::invoke_result_t<Read> morphed(Read read) {
         const auto start = read();
         return m_format.morph ? between(start, read(), *m_format.morph) : start;
     }
 
     QColor color() { return m_format.alpha ? m_reader.rgba() : m_reader.rgb(); }
-    QTransform matrix()
-    {
+    QTransform matrix() {
         return morphed([this] { return m_reader.matrix(); });
     }
 
-    void readStops(FillStyle& style)
-    {
-        static constexpr QGradient::Spread spreads[]
-            = { QGradient::PadSpread, QGradient::ReflectSpread, QGradient::RepeatSpread, QGradient::PadSpread };
+    void readStops(FillStyle& style) {
+        static constexpr QGradient::Spread spreads[] = {QGradient::PadSpread, QGradient::ReflectSpread,
+                                                        QGradient::RepeatSpread, QGradient::PadSpread};
 
         const int header = m_reader.u8();
         style.spread = spreads[header >> 6];
@@ -131,12 +119,11 @@ private:
     StyleFormat m_format;
 };
 
-} // namespace
+}  // namespace
 
-ShapeStyles readShapeStyles(BitReader& reader, const StyleFormat& format)
-{
+ShapeStyles readShapeStyles(BitReader& reader, const StyleFormat& format) {
     StyleReader styles(reader, format);
-    return { styles.list(&StyleReader::fill), styles.list(&StyleReader::line) };
+    return {styles.list(&StyleReader::fill), styles.list(&StyleReader::line)};
 }
 
-} // namespace kalvo
+}  // namespace kalvo

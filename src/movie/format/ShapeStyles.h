@@ -47,9 +47,9 @@ struct StyleFormat {
     bool alpha = false;
     bool richLines = false;
     // In a morph every value comes twice, and this much of the way to the second is taken.
-    std::optional<qreal> morph {};
+    std::optional<qreal> morph{};
 };
 
 ShapeStyles readShapeStyles(BitReader& reader, const StyleFormat& format);
 
-} // namespace kalvo
+}  // namespace kalvo

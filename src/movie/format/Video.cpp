@@ -69,9 +69,9 @@ QImage Video::picture(int frame) {
 }
 
 QImage Video::convert(const AVFrame& frame) {
-    m_converter = sws_getCachedContext(m_converter, frame.width, frame.height, AVPixelFormat(frame.format),
-                                       frame.width, frame.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr,
-                                       nullptr, nullptr);
+    m_converter =
+        sws_getCachedContext(m_converter, frame.width, frame.height, AVPixelFormat(frame.format), frame.width,
+                             frame.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
     // The converter writes whole blocks of pixels, also at the end of a row.
     const bool hasAlpha = m_codecNumber == Vp6WithAlpha;
     QImage image(FFALIGN(frame.width, 32), frame.height + 1,

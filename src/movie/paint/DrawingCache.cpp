@@ -56,11 +56,13 @@ DrawingCache::Shared DrawingCache::passing(quint16 id, quint16 ratio, const Reco
     if (record.code == RecordCode::Video) {
         if (!m_videos.contains(id))
             m_videos.insert(id, new Video(record, m_library.videoFrames(id)));
-        drawing = std::make_shared<Drawing>(drawPicture(m_videos[id]->picture(ratio), m_library.box(id, ratio)));
+        drawing =
+            std::make_shared<Drawing>(drawPicture(m_videos[id]->picture(ratio), m_library.box(id, ratio)));
     } else {
         drawing = std::make_shared<Drawing>(drawOutline(readMorphShape(record, ratio / 65535.0), m_library));
     }
-    m_passing.insert({id, ratio}, new Shared(drawing), std::clamp<qint64>(drawing->bytesHeld(), 1000, maxPassingBytes));
+    m_passing.insert({id, ratio}, new Shared(drawing),
+                     std::clamp<qint64>(drawing->bytesHeld(), 1000, maxPassingBytes));
     return drawing;
 }
 

@@ -21,7 +21,9 @@ struct Box {
           rimWeight(int(((width - 1) / 2 - radius) * 256)),
           scale((1 << 24) / ((2 * radius + 1) * 256 + 2 * rimWeight)) {}
 
-    uchar average(int sum, int rims) const { return uchar((quint64(sum * 256 + rims * rimWeight) * scale + (1 << 23)) >> 24); }
+    uchar average(int sum, int rims) const {
+        return uchar((quint64(sum * 256 + rims * rimWeight) * scale + (1 << 23)) >> 24);
+    }
 
     int radius;
     int rimWeight;
@@ -79,13 +81,15 @@ void blur(QImage& image, const Filter& filter) {
 }
 
 QImage shadowOf(const QImage& image, const Filter& filter) {
-    QImage cover = image.convertToFormat(QImage::Format_Alpha8).copy(image.rect().translated(-filter.offset.toPoint()));
+    QImage cover =
+        image.convertToFormat(QImage::Format_Alpha8).copy(image.rect().translated(-filter.offset.toPoint()));
     blur(cover, filter);
 
     std::array<QRgb, 256> shades;
     for (int covered = 0; covered < 256; ++covered) {
         const qreal depth = std::min((filter.inner ? 255 - covered : covered) * filter.strength, 255.0);
-        shades[covered] = qPremultiply((filter.color.rgb() & RGB_MASK) | QRgb(depth * filter.color.alphaF()) << 24);
+        shades[covered] =
+            qPremultiply((filter.color.rgb() & RGB_MASK) | QRgb(depth * filter.color.alphaF()) << 24);
     }
     QImage shadow(image.size(), image.format());
     for (int y = 0; y < shadow.height(); ++y) {
@@ -98,7 +102,8 @@ QImage shadowOf(const QImage& image, const Filter& filter) {
 
 void addShadow(QImage& image, const Filter& filter) {
     const bool keepsSource = filter.showsSource && !filter.knockout;
-    const auto inside = keepsSource ? QPainter::CompositionMode_SourceAtop : QPainter::CompositionMode_SourceIn;
+    const auto inside =
+        keepsSource ? QPainter::CompositionMode_SourceAtop : QPainter::CompositionMode_SourceIn;
     const auto outside = keepsSource       ? QPainter::CompositionMode_DestinationOver
                          : filter.knockout ? QPainter::CompositionMode_SourceOut
                                            : QPainter::CompositionMode_Source;
@@ -115,7 +120,8 @@ void applyColorMatrix(QImage& image, const std::array<float, 20>& matrix) {
                 continue;
             const auto channel = [&matrix, in = qUnpremultiply(pixel)](int row) {
                 const float* m = &matrix[row * 5];
-                const float value = m[0] * qRed(in) + m[1] * qGreen(in) + m[2] * qBlue(in) + m[3] * qAlpha(in) + m[4];
+                const float value =
+                    m[0] * qRed(in) + m[1] * qGreen(in) + m[2] * qBlue(in) + m[3] * qAlpha(in) + m[4];
                 return int(std::clamp(value + 0.5f, 0.f, 255.f));
             };
             pixel = qPremultiply(qRgba(channel(0), channel(1), channel(2), channel(3)));

@@ -14,7 +14,8 @@ constexpr qreal gradientRadius = 819.2;
 QBrush gradientBrush(const FillStyle& fill, const ColorTransform& color) {
     QGradient gradient = QLinearGradient(-gradientRadius, 0, gradientRadius, 0);
     if (fill.kind == FillStyle::Kind::Radial)
-        gradient = QRadialGradient({0, 0}, gradientRadius, {qBound(-0.98, fill.focalPoint, 0.98) * gradientRadius, 0});
+        gradient = QRadialGradient({0, 0}, gradientRadius,
+                                   {qBound(-0.98, fill.focalPoint, 0.98) * gradientRadius, 0});
     gradient.setSpread(fill.spread);
     gradient.setInterpolationMode(QGradient::ComponentInterpolation);
 
@@ -48,7 +49,9 @@ QBrush brushOf(QPainter& painter, const DrawingPart& part, const ColorTransform&
     if (!fill.matrix.isInvertible())
         return isBitmap ? QBrush() : color.map(fill.stops.back().second);
 
-    QBrush brush = !isBitmap ? gradientBrush(fill, color) : color.onlyFades() ? part.image : recolored(part, color);
+    QBrush brush = !isBitmap           ? gradientBrush(fill, color)
+                   : color.onlyFades() ? part.image
+                                       : recolored(part, color);
     brush.setTransform(fill.matrix);
     return brush;
 }
@@ -94,7 +97,8 @@ void paintLine(QPainter& painter, const DrawingPart& part, QBrush brush, qreal z
 
 }  // namespace
 
-void paintPart(QPainter& painter, const DrawingPart& part, const SceneItem& item, const QTransform& toDevice) {
+void paintPart(QPainter& painter, const DrawingPart& part, const SceneItem& item,
+               const QTransform& toDevice) {
     // Through faded fills the seam's line would show.
     if (part.role == Role::Seam && item.color.map(Qt::black).alpha() < 255)
         return;

@@ -125,7 +125,8 @@ SceneItem SceneBuilder::groupOf(const Clip& clip, Placements::const_iterator& ne
     return group;
 }
 
-SceneItem SceneBuilder::itemAt(const Clip& holder, int depth, const Placement& placement, Surroundings around) {
+SceneItem SceneBuilder::itemAt(const Clip& holder, int depth, const Placement& placement,
+                               Surroundings around) {
     around.identity = qHashMulti(around.identity, depth);
     const auto& children = holder.m_displayList->children();
     const auto child = children.find(depth);

@@ -39,7 +39,8 @@ QPainter::CompositionMode compositionOf(BlendMode blend) {
 
 // An image being painted on.
 struct ScenePainter::Surface {
-    Surface(QImage& image, QPoint origin, const QRect& area) : image(image), origin(origin), area(area), painter(&image) {
+    Surface(QImage& image, QPoint origin, const QRect& area)
+        : image(image), origin(origin), area(area), painter(&image) {
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter.setClipRect(area.translated(-origin));
     }
@@ -81,7 +82,8 @@ void ScenePainter::paintItem(const SceneItem& item, Surface& surface) {
 void ScenePainter::paintDrawing(const SceneItem& item, Surface& surface) {
     const Drawing& drawing = *item.drawing;
     QPainter& painter = surface.painter;
-    const QTransform toDevice = item.matrix * QTransform::fromTranslate(-surface.origin.x(), -surface.origin.y());
+    const QTransform toDevice =
+        item.matrix * QTransform::fromTranslate(-surface.origin.x(), -surface.origin.y());
     if (drawing.clip) {
         painter.save();
         painter.setTransform(toDevice);
@@ -90,7 +92,8 @@ void ScenePainter::paintDrawing(const SceneItem& item, Surface& surface) {
 
     const qreal margin = item.matrix.mapRect(drawing.extent()).left() - item.area.left();
     for (const DrawingPart& part : drawing.parts()) {
-        const QRectF touched = item.matrix.mapRect(part.extent).adjusted(-margin, -margin, margin, margin) & surface.area;
+        const QRectF touched =
+            item.matrix.mapRect(part.extent).adjusted(-margin, -margin, margin, margin) & surface.area;
         if (!spend(workPerPathElement))
             break;
         if (touched.isEmpty())

@@ -48,7 +48,8 @@ QPainterPath closedPath(std::vector<Edge> edges) {
     std::vector<size_t> used(edges.size());
     const auto takeFrom = [&](QPoint point) -> const Edge* {
         const size_t first = std::ranges::lower_bound(edges, key(point), {}, startOf) - edges.begin();
-        if (first == edges.size() || first + used[first] == edges.size() || edges[first + used[first]].from != point)
+        if (first == edges.size() || first + used[first] == edges.size() ||
+            edges[first + used[first]].from != point)
             return nullptr;
         return &edges[first + used[first]++];
     };
@@ -94,9 +95,11 @@ QPainterPath openPath(const std::vector<Edge>& edges) {
 void clampToPath(DrawingPart& part) {
     FillStyle& fill = part.style.fill;
     const QImage source = part.image;
-    const QRectF covered = fill.matrix.inverted().mapRect(part.path.controlPointRect()).adjusted(-2, -2, 2, 2);
+    const QRectF covered =
+        fill.matrix.inverted().mapRect(part.path.controlPointRect()).adjusted(-2, -2, 2, 2);
     const qreal reach = std::max(source.width(), source.height()) + 256;
-    const QRect area = (covered & QRectF(source.rect()).adjusted(-reach, -reach, reach, reach)).toAlignedRect();
+    const QRect area =
+        (covered & QRectF(source.rect()).adjusted(-reach, -reach, reach, reach)).toAlignedRect();
     if (area.isEmpty() || qint64(area.width()) * area.height() > maxBitmapPixels)
         return;
 
@@ -121,8 +124,9 @@ bool isOpaque(const FillStyle& fill, Library& library) {
         const QImage image = library.bitmap(fill.bitmapId);
         return !image.isNull() && !image.hasAlphaChannel();
     }
-    return fill.color.alpha() == 255 &&
-           std::ranges::all_of(fill.stops, [](const QGradientStop& stop) { return stop.second.alpha() == 255; });
+    return fill.color.alpha() == 255 && std::ranges::all_of(fill.stops, [](const QGradientStop& stop) {
+               return stop.second.alpha() == 255;
+           });
 }
 
 void addPart(Drawing& drawing, DrawingPart part, Library& library) {
@@ -141,7 +145,8 @@ void addPart(Drawing& drawing, DrawingPart part, Library& library) {
 void addLayer(Drawing& drawing, const OutlineLayer& layer, Qt::FillRule rule, Library& library) {
     const auto& [fills, lines] = layer.styles;
     const auto isSolidSide = [&](int fill) {
-        return fill > 0 && fill <= std::ssize(layer.styles.fills) && isOpaque(layer.styles.fills[fill - 1], library);
+        return fill > 0 && fill <= std::ssize(layer.styles.fills) &&
+               isOpaque(layer.styles.fills[fill - 1], library);
     };
     EdgesByStyle seams;
     EdgesByStyle stroked;

@@ -28,7 +28,8 @@ std::optional<int> ClipSound::tick(int frame) {
     const qreal heard = 1 + (*m_streamStart + m_stream->samplesHeard()) / m_samplesPerFrame;
     const int last = m_definition.frameCount();
     if (frame < last)
-        return int(std::clamp<qreal>(std::clamp<qreal>(frame + 1, std::floor(heard), std::ceil(heard)), frame, last));
+        return int(std::clamp<qreal>(std::clamp<qreal>(frame + 1, std::floor(heard), std::ceil(heard)), frame,
+                                     last));
     if (heard < last + 1)
         return last;
     m_stream.reset();
@@ -61,8 +62,8 @@ void ClipSound::setRunning(bool running, int frame) {
         m_streamStart = qint64(std::ceil((frame - 1) * m_samplesPerFrame));
     // The timeline decides when it is over, so the stream goes on in silence.
     constexpr qint64 never = qint64(1) << 48;
-    m_stream = std::make_unique<Playback>(*m_definition.stream, PlayRange{.from = *m_streamStart, .to = never},
-                                          &m_context.volume);
+    m_stream = std::make_unique<Playback>(*m_definition.stream,
+                                          PlayRange{.from = *m_streamStart, .to = never}, &m_context.volume);
 }
 
 void ClipSound::startEventSounds(int frame) {

@@ -7,7 +7,14 @@
 namespace kalvo {
 namespace {
 
-enum Flag { HasStart = 0x1, HasEnd = 0x2, HasRepeats = 0x4, HasEnvelope = 0x8, OnlyOnce = 0x10, Stops = 0x20 };
+enum Flag {
+    HasStart = 0x1,
+    HasEnd = 0x2,
+    HasRepeats = 0x4,
+    HasEnvelope = 0x8,
+    OnlyOnce = 0x10,
+    Stops = 0x20
+};
 
 // A looping clip can set a sound off at every tick.
 constexpr size_t maxAtOnce = 16;

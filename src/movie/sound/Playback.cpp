@@ -14,7 +14,10 @@ int openChannels = 0;
 }  // namespace
 
 Playback::Playback(const SoundTrack& track, PlayRange range, const qreal* volume)
-    : m_track(track), m_range(std::move(range)), m_volume(volume), m_heardAtMs(Clock::instance().elapsedMs()) {
+    : m_track(track),
+      m_range(std::move(range)),
+      m_volume(volume),
+      m_heardAtMs(Clock::instance().elapsedMs()) {
     if (openChannels < maxChannels)
         m_channel = SoundOutput::instance().play(*this);
     openChannels += m_channel ? 1 : 0;
@@ -40,7 +43,8 @@ qsizetype Playback::read(std::span<SoundSample> out) {
         const qint64 intoRound = m_samplesRead % roundLength;
         if (intoRound == 0)
             m_reader.emplace(m_track, m_range.from);
-        const auto part = out.subspan(written, std::min<qint64>(std::ssize(out) - written, roundLength - intoRound));
+        const auto part =
+            out.subspan(written, std::min<qint64>(std::ssize(out) - written, roundLength - intoRound));
         m_reader->read(part);
         applyLoudness(part);
         written += std::ssize(part);

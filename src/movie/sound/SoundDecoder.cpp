@@ -104,8 +104,9 @@ void SoundDecoder::resample(const AVFrame* frame, std::vector<SoundSample>& out)
     const size_t before = out.size();
     out.resize(before + room);
     auto* target = reinterpret_cast<uint8_t*>(out.data() + before);
-    const int count = swr_convert(m_resampler, &target, room,
-                                  frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr, inCount);
+    const int count =
+        swr_convert(m_resampler, &target, room,
+                    frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr, inCount);
     out.resize(before + std::max(0, count));
 }
 

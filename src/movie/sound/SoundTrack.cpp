@@ -48,7 +48,8 @@ struct Mp3Frame {
 
 std::optional<Mp3Frame> mp3FrameAt(QByteArrayView bytes) {
     static constexpr int rates[] = {44'100, 48'000, 32'000};
-    static constexpr int fullKilobits[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    static constexpr int fullKilobits[] = {0,   32,  40,  48,  56,  64,  80,  96,
+                                           112, 128, 160, 192, 224, 256, 320, 0};
     static constexpr int lowKilobits[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
     enum Version { Quarter = 0, Reserved = 1, Half = 2, Full = 3 };
     constexpr int layerThree = 1;
@@ -155,7 +156,8 @@ std::optional<SoundTrack> SoundTrack::fromRecord(QByteArrayView body) {
     SoundTrack track{*format};
     const bool isMp3 = format->coding == Coding::Mp3;
     const qint64 leadIn = isMp3 ? std::max<int>(0, reader.s16()) : 0;
-    const qint64 samples = isMp3 ? addMp3Frames(track, reader.rest(), leadIn) : addPackets(track, reader.rest());
+    const qint64 samples =
+        isMp3 ? addMp3Frames(track, reader.rest(), leadIn) : addPackets(track, reader.rest());
     track.length = track.format.toOutput(std::min(samples, statedSamples));
     return track.length > 0 ? std::optional(std::move(track)) : std::nullopt;
 }

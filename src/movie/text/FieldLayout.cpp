@@ -39,7 +39,8 @@ std::vector<Letter> lettersOf(const StyledText& text, bool usesMovieFonts, Libra
             letters.push_back({character, &style, glyph->path,
                                glyph->advance * style.size / glyphSquare + style.letterSpacing,
                                style.size * (font ? font->ascent() : Font::usualAscent),
-                               style.size * (font ? font->descent() : Font::usualDescent), breaks.isAtBoundary()});
+                               style.size * (font ? font->descent() : Font::usualDescent),
+                               breaks.isAtBoundary()});
         }
     }
     return letters;
@@ -86,7 +87,8 @@ void drawLine(Drawing& drawing, Letters line, QPointF pen) {
         const qreal scale = style.size / glyphSquare;
         drawing.addFill(letter.path, style.color, QTransform(scale, 0, 0, scale, pen.x(), pen.y()));
         if (style.underline && letter.character != '\n')
-            drawing.addFill(rectPath({pen.x(), pen.y() + style.size / 14, letter.width, style.size / 16}), style.color);
+            drawing.addFill(rectPath({pen.x(), pen.y() + style.size / 14, letter.width, style.size / 16}),
+                            style.color);
         pen.rx() += letter.width;
     }
 }
@@ -102,7 +104,8 @@ Drawing layOutField(const TextFieldDefinition& field, const StyledText& text, Li
         drawing.addFill(rectPath(field.box.adjusted(1, 1, -1, -1)), Qt::white);
     }
 
-    const QRectF inner = field.box.adjusted(gutter + field.leftMargin, gutter, -gutter - field.rightMargin, 0);
+    const QRectF inner =
+        field.box.adjusted(gutter + field.leftMargin, gutter, -gutter - field.rightMargin, 0);
     const std::vector<Letter> letters = lettersOf(text, field.usesMovieFonts, library);
     qreal top = inner.top();
     bool opensParagraph = true;

@@ -32,7 +32,14 @@ Glyph fallbackGlyph(char32_t character, bool bold, bool italic) {
 }
 
 Font::Font(Library& library, const Record& record, const Record* info) : m_library(library) {
-    enum Flag { Bold = 0x1, Italic = 0x2, WideCodes = 0x4, WideOffsets = 0x8, ShiftJis = 0x40, HasMetrics = 0x80 };
+    enum Flag {
+        Bold = 0x1,
+        Italic = 0x2,
+        WideCodes = 0x4,
+        WideOffsets = 0x8,
+        ShiftJis = 0x40,
+        HasMetrics = 0x80
+    };
 
     BitReader reader(record.body);
     reader.skip(2);

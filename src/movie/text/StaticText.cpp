@@ -37,7 +37,8 @@ Drawing drawStaticText(const Record& record, Library& library) {
         for (int left = reader.u8(); left > 0 && !reader.failed() && ++glyphs < maxGlyphs; --left) {
             const quint32 index = reader.bits(indexBits);
             if (font)
-                drawing.addFill(font->path(index), color, QTransform(scale, 0, 0, scale, pen.x(), pen.y()) * matrix);
+                drawing.addFill(font->path(index), color,
+                                QTransform(scale, 0, 0, scale, pen.x(), pen.y()) * matrix);
             pen.rx() += reader.signedBits(advanceBits) / twipsPerPixel;
         }
     }

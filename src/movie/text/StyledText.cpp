@@ -11,7 +11,8 @@ QString withPlainLineEnds(QString text) {
 }
 
 QString withoutEntities(const QString& text) {
-    static const QRegularExpression entity(R"(&(?:#(\d{1,7})|#x([0-9a-fA-F]{1,6})|(lt|gt|amp|quot|apos|nbsp));)");
+    static const QRegularExpression entity(
+        R"(&(?:#(\d{1,7})|#x([0-9a-fA-F]{1,6})|(lt|gt|amp|quot|apos|nbsp));)");
     static const QHash<QString, char32_t> named = {{"lt", '<'},   {"gt", '>'},    {"amp", '&'},
                                                    {"quot", '"'}, {"apos", '\''}, {"nbsp", 0xa0}};
     QString plain;
@@ -69,7 +70,8 @@ StyledText readHtml(const QString& html, const TextStyle& style) {
         const QString tag = match.captured(2).toLower();
         const bool closes = match.capturedLength(1) > 0;
         if (tag.isEmpty() || tag == "br" || tag == "sbr") {
-            text.push_back({tag.isEmpty() ? withPlainLineEnds(withoutEntities(match.captured())) : "\n", open.back()});
+            text.push_back(
+                {tag.isEmpty() ? withPlainLineEnds(withoutEntities(match.captured())) : "\n", open.back()});
             endsWithParagraph = false;
         } else if (styling.contains(tag) && !closes) {
             open.push_back(styleInside(open.back(), tag, match.captured(3)));

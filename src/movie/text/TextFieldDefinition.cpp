@@ -19,7 +19,8 @@ TextFieldDefinition TextFieldDefinition::read(const Record& record, Library& lib
         Grows = 0x4000,
         HasFontClass = 0x8000,
     };
-    static constexpr Qt::AlignmentFlag sides[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignLeft};
+    static constexpr Qt::AlignmentFlag sides[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter,
+                                                  Qt::AlignLeft};
     constexpr qsizetype maxTextLength = 100'000;
 
     BitReader reader(record.body);
