@@ -8,6 +8,7 @@
 #include "platform/DeviceFacts.h"
 #include "platform/Random.h"
 #include "support/FakeDesktop.h"
+#include "support/FakeSoundOutput.h"
 #include "support/ManualClock.h"
 #include "support/TempFiles.h"
 
@@ -50,6 +51,7 @@ public:
     ManualClock clock;
     TempFiles files;
     FakeDesktop desktop;
+    FakeSoundOutput sound;
     Random random{1};
 
     // start() also lets the splash pass.
