@@ -1,3 +1,5 @@
+#include "movie/Movie.h"
+#include "movie/TextField.h"
 #include "support/TempFiles.h"
 #include "support/Test.h"
 #include "writer/MovieBuilder.h"
@@ -28,6 +30,40 @@ TEST(MovieSource, ShorthandGivesTheSameMovieAsWritingItOut) {
     };
     for (const auto& [shorthand, plain] : cases)
         EXPECT_EQ(built(shorthand), built(plain)) << shorthand;
+}
+
+TEST(MovieSource, TimelinesComeOutAsWritten) {
+    auto opened = Movie::fromBytes(built(R"(
+        size 100 20
+        rect 0 0 10 10 fill=#ff0000 name=box
+        move box 1 5 x=80
+        move box 5 7 tint=#0000ff
+        frames 3 4 middle { polygon 0 10 100 10 100 20 0 20 fill="linear 0 black@0.4 white@0.6" }
+        frame 8 last
+        remove box
+        clip form { field answer 0 0 50 20 "十二" }
+    )"));
+    ASSERT_TRUE(opened) << opened.error().message;
+    Movie& movie = **opened;
+    EXPECT_EQ(movie.labels(), (Timeline::Labels{{"middle", 3}, {"last", 8}}));
+
+    const std::tuple<int, QPoint, QColor> pixels[] = {
+        {1, {5, 5}, Qt::red},    {1, {5, 15}, Qt::green}, {3, {45, 5}, Qt::red},
+        {3, {5, 5}, Qt::green},  {4, {5, 15}, Qt::black}, {4, {95, 15}, Qt::white},
+        {5, {5, 15}, Qt::green}, {7, {85, 5}, Qt::blue},  {8, {85, 5}, Qt::green}};
+    for (const auto& [frame, point, color] : pixels) {
+        movie.gotoAndStop(frame);
+        EXPECT_EQ(movie.toImage(1, Qt::green).pixelColor(point).name(), color.name()) << "frame " << frame;
+    }
+    ASSERT_TRUE(movie.textField("form.answer"));
+    EXPECT_EQ(movie.textField("form.answer")->text(), "十二");
+}
+
+TEST(MovieSource, TextWrapsAndAligns) {
+    // A full stop may not begin a line, so it takes the character before it along.
+    auto movie = Movie::fromBytes(built("text 100 0 電圧電流。 size=20 leading=1 width=85 align=right"));
+    ASSERT_TRUE(movie);
+    EXPECT_EQ((*movie)->bounds().toRect(), QRect(40, 0, 60, 40));
 }
 
 TEST(MovieSource, FaultsNameTheirLine) {

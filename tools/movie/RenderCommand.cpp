@@ -1,3 +1,5 @@
+#include <QFile>
+
 #include "OpenFile.h"
 #include "ToolCommands.h"
 #include "movie/Movie.h"
@@ -15,11 +17,11 @@ class NoSound : SoundOutput {
 
 // Frame by frame, so that the clips inside have moved on as they would have by then. Many movies
 // are a single frame with a long clip in it, so past its end the movie loops as it does on screen.
-void playTo(Movie& movie, int frame) {
+void playOn(Movie& movie, int frames) {
     movie.stop();
-    for (int played = 1; played < frame; ++played) {
+    while (frames-- > 0) {
         Ticker::instance().tick();
-        movie.gotoAndStop(played % movie.totalFrames() + 1);
+        movie.gotoAndStop(movie.currentFrame() % movie.totalFrames() + 1);
     }
 }
 
@@ -40,9 +42,25 @@ Status renderCommand(const QString& path, const QCommandLineParser& options) {
     if (frame < 1 || frame > 0xffff)
         return Error{QString("%1 has no frame \"%2\"").arg(path, wanted)};
 
-    playTo(movie, frame);
+    playOn(movie, frame - 1);
     if (!movie.toImage(scale, movie.backgroundColor()).save(options.value("output"), "png"))
         return Error{"cannot write " + options.value("output")};
+    return Done{};
+}
+
+Status framesCommand(const QString& path, const QCommandLineParser& options) {
+    const NoSound noSound;
+    auto opened = openFile(path, &Movie::fromBytes);
+    if (!opened)
+        return opened.error();
+    Movie& movie = **opened;
+
+    QFile output(options.value("output"));
+    for (int frame = 1; frame <= movie.totalFrames(); ++frame) {
+        if (!movie.toImage(1, movie.backgroundColor()).save(&output, "ppm"))
+            return Error{"cannot write " + output.fileName()};
+        playOn(movie, 1);
+    }
     return Done{};
 }
 

@@ -18,6 +18,7 @@ struct Command {
 const Command commands[] = {
     {"info", "FILE", false, kalvo::infoCommand},
     {"render", "FILE [--frame N] [--scale S] -o OUT.png", true, kalvo::renderCommand},
+    {"frames", "FILE -o OUT.ppm", true, kalvo::framesCommand},
     {"sound", "FILE -o OUT.wav", true, kalvo::soundCommand},
     {"build", "SOURCE -o OUT.swf [--set NAME=VALUE]...", true, kalvo::buildCommand},
 };
