@@ -3,7 +3,7 @@ import Kalvo.App
 import Kalvo.Core
 import Kalvo.Stage
 
-// The window: the views, over them the bars and the second web view, and at launch the splash.
+// The window: the views, over them the bars and the two web views, and at launch the splash.
 Window {
     id: root
 
@@ -54,6 +54,11 @@ Window {
         anchors.bottom: parent.bottom
         width: parent.width
         bar: root.app.bars.timecontroller
+    }
+
+    WebViewItem {
+        objectName: "portalPage"
+        view: root.app.portalPage
     }
 
     WebViewItem {

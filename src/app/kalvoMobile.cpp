@@ -6,7 +6,9 @@
 
 #include "accountforms/host/EmbeddedFormView.h"
 #include "app/ActivityModes.h"
+#include "app/launch/ContentLauncher.h"
 #include "app/menu/fMenuView.h"
+#include "app/portal/PageCallbacks.h"
 #include "app/portal/SWVB.h"
 #include "core/Debug.h"
 #include "core/SharedData.h"
@@ -43,7 +45,10 @@ kalvoMobile::kalvoMobile(const Settings& settings, DeviceFacts device, QSizeF si
     m_size = size;
     SharedData::start(settings);
     SqliteKalvo::getInstance();
-    m_splash.startOnce(splashMs, [this] { emit splashEnded(); });
+    m_splash.startOnce(splashMs, [this] {
+        doDebug("Splash ended");
+        emit splashEnded();
+    });
     preinitialize();
     createChildren();
     creationComplete();
@@ -66,13 +71,13 @@ void kalvoMobile::preinitialize() {
     setScreenSize();
     onlineSwv = new WebView(this);
     registerFonts();
+    m_records.initScormLog();
     input = new RootInput(this);
 }
 
 void kalvoMobile::createChildren() {
     bars = new ControlBars(this);
-    header_swv = new SWVB(this);
-    fMenuView = new kalvo::fMenuView(this);
+    createPortalAndMenu();
     fActivityView = new kalvo::fActivityView(*this, activityModes());
     fPresentView = new kalvo::fPresentView(this);
     fWorkbookView = new kalvo::fWorkbookView(this);
@@ -89,6 +94,16 @@ void kalvoMobile::createChildren() {
     fLearningPlanView->setObjectName("fLearningPlanView");
     for (View* view : views())
         connect(view, &View::visibleChanged, this, &kalvoMobile::shownViewsChanged);
+}
+
+void kalvoMobile::createPortalAndMenu() {
+    m_launcher = std::make_unique<ContentLauncher>(*this);
+    auto* portal = new SWVB(*this);
+    auto* menu = new kalvo::fMenuView(*this, *m_launcher);
+    m_pageCallbacks = std::make_unique<PageCallbacks>(*this, *portal, *menu, *m_launcher, m_records);
+    m_portalPage = portal->webView();
+    header_swv = portal;
+    fMenuView = menu;
 }
 
 void kalvoMobile::creationComplete() {

@@ -6,6 +6,8 @@
 #include "site/crm/SampleRecords.h"
 #include "site/crm/SoapCall.h"
 #include "site/crm/SoapTexts.h"
+#include "site/portal/Course.h"
+#include "site/portal/Portal.h"
 
 namespace kalvo::site {
 namespace {
@@ -45,6 +47,9 @@ bool isWaiting(const QTcpSocket* socket) {
 
 Server::Server(const QString& courseFolder) : m_content(courseFolder) {
     addSampleRecords(m_crm.tables());
+    const QMap<QString, QString> files = courseFiles();
+    for (const auto& [path, text] : files.asKeyValueRange())
+        m_content.replace(path, text.toUtf8());
 }
 
 bool Server::handleRequest(const QHttpServerRequest& received, QTcpSocket* socket) {
@@ -62,6 +67,8 @@ Response Server::answer(const Request& request) {
         return m_content.answer(request);
     if (request.path.contains("/services/Soap/"))
         return m_crm.answer(request);
+    if (request.path.startsWith("/Kalvo"))
+        return answerPortal(request, m_crm, originAt(serverPorts().first()));
     return {.status = 404};
 }
 

@@ -15,6 +15,8 @@ class Server : public QAbstractHttpServer {
 public:
     explicit Server(const QString& courseFolder);
 
+    static QString originAt(quint16 port) { return QString("http://127.0.0.1:%1").arg(port); }
+
     CrmService& crm() { return m_crm; }
     ContentFiles& content() { return m_content; }
     QList<Request>& log() { return m_log; }

@@ -34,11 +34,31 @@ Site::~Site() {
 }
 
 QString Site::origin() const {
-    return QString("http://127.0.0.1:%1").arg(m_port);
+    return Server::originAt(m_port);
 }
 
 QString Site::endpoint() const {
     return origin() + CrmService::partnerPath;
+}
+
+QByteArray Site::appSettings(bool localMenu) const {
+    // debugLocalhost, because the course menu takes its content base before any launch has named one.
+    return QString(R"([switches]
+debugLocalhost=true
+qtiSwfMode=%3
+
+[content]
+devLocalhostContentsPath=%1
+honbanContentsPath=%1
+sandboxContentsPath=%1
+tsQuizDataBase=%1/learningactivity/timeshock_quiz/data/
+
+[crm]
+productionStart=%2
+productionBase=%2
+)")
+        .arg(contentBase(), portalUrl(), localMenu ? "true" : "false")
+        .toUtf8();
 }
 
 QString Site::openSession(const QString& lmsId) {

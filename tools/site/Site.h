@@ -28,6 +28,8 @@ public:
     QString portalUrl() const { return origin() + "/Kalvo"; }
     QString contentBase() const { return origin() + "/ver100"; }
     QString endpoint() const;
+    // The settings file with which the app runs against this site.
+    QByteArray appSettings(bool localMenu = false) const;
 
     // Signs that learner in and gives the session id.
     QString openSession(const QString& lmsId = sampleLmsId);

@@ -16,7 +16,7 @@ WebEngineView {
     onCanGoBackChanged: view.canGoBack = canGoBack
     onContextMenuRequested: request => request.accepted = true
     onNavigationRequested: request => {
-        if (!view.mayChangeLocation(request.url))
+        if (!view.mayChangeLocation(request.url, request.isMainFrame))
             request.reject();
     }
     // A cancelled location change ends as a stopped load, which is neither outcome.

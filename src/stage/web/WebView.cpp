@@ -19,8 +19,8 @@ void WebView::historyBack() {
         emit backRequested();
 }
 
-bool WebView::mayChangeLocation(const QUrl& target) const {
-    return !allowsLocationChange || allowsLocationChange(target);
+bool WebView::mayChangeLocation(const QUrl& target, bool isMainFrame) const {
+    return !allowsLocationChange || allowsLocationChange(target, isMainFrame);
 }
 
 }  // namespace kalvo

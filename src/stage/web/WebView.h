@@ -33,11 +33,11 @@ public:
     QUrl location() const { return m_location; }
     bool isStarted() const { return !m_requestedUrl.isEmpty(); }
 
-    // Asked before the page changes its location; false cancels the change.
-    std::function<bool(const QUrl& target)> allowsLocationChange;
+    // Asked before the page or one of its frames changes its location; false cancels the change.
+    std::function<bool(const QUrl& target, bool isMainFrame)> allowsLocationChange;
 
     // For the engine's side.
-    Q_INVOKABLE bool mayChangeLocation(const QUrl& target) const;
+    Q_INVOKABLE bool mayChangeLocation(const QUrl& target, bool isMainFrame) const;
 
 signals:
     void loadFinished(bool succeeded);

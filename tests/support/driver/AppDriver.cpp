@@ -31,8 +31,8 @@ void polishTree(QQuickItem* item) {
 
 AppDriver::AppDriver()
     : m_warnings(std::make_unique<WarningWatch>()), m_animations(std::make_unique<Animations>()) {
-    // No test may reach for a host outside this machine.
-    settings.productionStart = settings.testStart = "about:blank";
+    // No test may reach for a host outside this machine. Without a start page no web engine starts.
+    settings.productionStart = settings.testStart = QString();
 }
 
 AppDriver::~AppDriver() {

@@ -16,6 +16,7 @@ public:
     static constexpr char apexPath[] = "/services/Soap/class/FlexWebService";
 
     Tables& tables() { return m_tables; }
+    const Tables& tables() const { return m_tables; }
     const QList<Mail>& mails() const { return m_mails; }
     void setBatchSize(int records) { m_batchSize = records; }
 

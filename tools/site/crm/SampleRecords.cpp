@@ -18,7 +18,7 @@ struct Learner {
 const Learner learners[] = {
     {Site::sampleLmsId, Site::sampleUserId, "山田", "太郎", "taro.yamada@example.com"},
     {"K2026002", "005000000000002AAA", "佐藤", "花子", "hanako.sato@example.com"},
-    {"K2026003", "005000000000003AAA", "𠮷田", "健", "ken.yoshida@example.com"},
+    {"K2026003", "005000000000003AAA", "鈴木", "健", "ken.suzuki@example.com"},
 };
 
 }  // namespace

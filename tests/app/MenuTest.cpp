@@ -1,0 +1,116 @@
+#include "app/menu/Manifest.h"
+#include "core/AppRoot.h"
+#include "core/SharedData.h"
+#include "support/Test.h"
+#include "support/driver/SiteDriver.h"
+
+namespace kalvo::test {
+namespace {
+
+QString outline(const MyObj& node) {
+    QStringList children;
+    for (const MyObj& child : node.children)
+        children << outline(child);
+    return node.name + (node.href.isEmpty() ? "" : '=' + node.href) +
+           (children.isEmpty() ? "" : '(' + children.join(' ') + ')');
+}
+
+}  // namespace
+
+TEST(Manifest, ReadsFourLevelsByLocalNames) {
+    const auto item = [](const QByteArray& title, const QByteArray& below = {}) {
+        return R"(<c:item identifier="i" identifierref="r"><c:title>)" + title + "</c:title>" + below +
+               "</c:item>";
+    };
+    const auto tree = readManifest(
+        "\xef\xbb\xbf<c:manifest xmlns:c='urn:x'><c:organizations><c:organization>" +
+        item("1", item("2", item("3", item("4", item("5")))) + item("a:b")) +
+        "</c:organization><c:organization>" +
+        "<item identifierref='none'><title>second</title></item></c:organization></c:organizations>"
+        "<resources><resource identifier='r' href='x:y'/></resources></c:manifest>");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(outline(*tree), "root(1(2(3=x:y(4=x:y)) a:b=x:y) second)");
+    EXPECT_FALSE(readManifest("<html>Not found</html>"));
+}
+
+class MenuTest : public testing::Test {
+protected:
+    void SetUp() override {
+        app.settings.qtiSwfMode = true;
+        app.start();
+        QObject::connect(&app.root(), &AppRoot::viewChanged, [this](const QString& name) { views << name; });
+    }
+
+    QStringList views;
+    SiteDriver app;
+};
+
+TEST_F(MenuTest, OpensALessonOfTheCourseAndComesBackWhenItsPageIsMissing) {
+    app.tap("row_section_1");
+    app.tap("row_lesson_ktkk_010101");
+    app.saveScreens("app/menu");
+
+    app.site.fail(site::Fault::errorStatus, {.path = ".htm", .nth = 1});
+    app.tap("row_sco_ktkk_010101_B");
+    app.tap("row_sco_ktkk_010101_B");
+    EXPECT_EQ(views, (QStringList{"Menu", "Present"}));
+    EXPECT_EQ(SharedData::getScoName() + SharedData::getLevelofdifficulty(), "ktkk_010101B");
+    EXPECT_EQ(SharedData::getKalvoItem_id(), "dummy6");
+}
+
+TEST_F(MenuTest, AnEntrysAddressDecidesWhatOpens) {
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"law/qtp_b_c_kiso1_1_test.htm", "Activity_QTI"},
+        {"qtp/x_c.htm", "Activity_QTP"},
+        {"a_b_c_d_network", "Activity_LoCase_network"},
+        {"test_without_names", ""},
+        {"a_b_c_d", ""},
+        {"a_b_c_d_e_f", ""},
+        {"", ""},
+    };
+    SharedData::setKalvoItem_id("earlier");
+    for (const auto& [address, view] : cases) {
+        app.site.putFile("one.xml",
+                         "<manifest><organizations><organization><item identifier='sco_1' identifierref='r'/>"
+                         "</organization></organizations><resources><resource identifier='r' href='" +
+                             address + "'/></resources></manifest>");
+        app.callBack("setMenuManifest", "one.xml");
+        views.clear();
+        app.tap("row_sco_1");
+        EXPECT_EQ(views.value(0), view) << address.data();
+        EXPECT_EQ(SharedData::getReturnPage(), "Menu");
+    }
+    EXPECT_EQ(SharedData::getFilelistname() + ' ' + SharedData::getRequestname(),
+              "kiso1_testdb kiso1_1_test");
+    EXPECT_EQ(SharedData::getQtiScoNum(), "sco_1");
+    EXPECT_EQ(SharedData::getKalvoItem_id(), "");
+    EXPECT_EQ(SharedData::getClasscode(), "");
+}
+
+TEST_F(MenuTest, TheHeaderBringsTheCourseBackFromASubManifestOrAFailure) {
+    app.tap("row_parts");
+    app.tap("row_manifest_3");
+    EXPECT_TRUE(app.isShown("row_sco_law_study"));
+    EXPECT_EQ(app.text("fMenuView/headerMenuLabel"), "■ 法規");
+
+    app.site.fail(site::Fault::garbage, {.nth = 1});
+    app.tap("fMenuView/headerMenu");
+    EXPECT_FALSE(app.isShown("lst"));
+    EXPECT_TRUE(app.isShown("noList"));
+    app.saveScreen("app/menu-failed");
+
+    app.tap("fMenuView/headerMenu");
+    EXPECT_TRUE(app.isShown("row_parts"));
+    EXPECT_FALSE(app.isShown("row_manifest_3"));
+}
+
+TEST_F(MenuTest, OnlyTheLatestManifestShows) {
+    app.site.fail(site::Fault::delayed, {.path = "section1"});
+    app.callBack("setMenuManifest", "section1_imsmanifest.xml");
+    app.callBack("setMenuManifest", "section3_imsmanifest.xml");
+    app.site.release();
+    app.settle();
+    EXPECT_TRUE(app.isShown("row_sco_law_study"));
+}
+
+}  // namespace kalvo::test

@@ -1,0 +1,193 @@
+#include "app/portal/PageCall.h"
+#include "core/AppRoot.h"
+#include "core/SharedData.h"
+#include "support/Test.h"
+#include "support/driver/SiteDriver.h"
+
+namespace kalvo::test {
+
+class PortalTest : public testing::Test {
+protected:
+    void signInOnPortal() {
+        app.settings.productionStart = app.site.portalUrl();
+        app.start();
+        app.openPortal();
+    }
+
+    void savePage(const QString& name) {
+        for (const QSize size : {phoneSize, tabletSize}) {
+            app.resize(size);
+            page.waitForPaint();
+            app.saveScreen("app/" + name + (size == phoneSize ? "-phone" : ""));
+        }
+    }
+
+    SiteDriver app;
+    WebPage& page = app.portalPage;
+};
+
+TEST_F(PortalTest, ALessonLaunchedOnThePortalEndsAsOneRecordInTheCrm) {
+    app.settings.debugSQLite = true;
+    signInOnPortal();
+    savePage("portal-course");
+    app.tapOnPortal("#ktkk_010101-B");
+    EXPECT_TRUE(app.isShown("fPresentView"));
+    EXPECT_FALSE(app.isShown("portalPage"));
+
+    app.clock.jump(12'500);
+    SharedData::setLessonStatus("completed");
+    app.root().scormContentsLogWrite();
+    app.changeView("SWVB");
+
+    QList<site::Row> logs = app.site.rows("Scorm_log__c");
+    ASSERT_EQ(logs.size(), 1);
+    logs[0].removeIf([](const site::Row::iterator& field) { return !field.key().endsWith("__c"); });
+    const site::Row expected = {
+        {"Data1__c", "2026-04-15 10:00:01"},
+        {"Data2__c", "ktkk_010101"},
+        {"Data3__c", "LMSInitialize,LMSGetValue,LMSSetValue,LMSSetValue,LMSCommit,LMSSetValue,LMSFinish"},
+        {"Data4__c",
+         "null,cmi.core.lesson_status,cmi.core.lesson_status,cmi.core.session_time,null,cmi.core.lesson_"
+         "status,null"},
+        {"Data5__c", "null,null,completed,12.5,null,browsed,null"},
+        {"Data6__c", "2026-04-15 10:00:13"},
+        {"UserId__c", site::Site::sampleUserId},
+        {"LMS_Id__c", site::Site::sampleLmsId},
+    };
+    EXPECT_EQ(logs[0], expected);
+    EXPECT_TRUE(app.site.rows("FlexErrorLogs__c").isEmpty());
+
+    const QByteArray log = *app.files.read(app.files.storagePath("kalvo.db"));
+    EXPECT_TRUE(log.contains("kalvoLoginCheck"));
+    EXPECT_FALSE(log.contains(SharedData::getForceSessionID().toUtf8()));
+
+    app.tapOnPortal("#tab-records");
+    EXPECT_TRUE(page.text("main").contains("修了（13秒）"));
+    EXPECT_FALSE(SharedData::getActivityStatus());
+    savePage("portal-records");
+}
+
+TEST_F(PortalTest, PagesGetAnswersAndGoBackInHistory) {
+    signInOnPortal();
+    page.waitFor("document.body.dataset.app == 'kalvoMobile'");
+    app.tapOnPortal("#tab-app");
+    page.waitFor("version.textContent.includes('バージョン " + SharedData::getTarsuVerion().appVerNo + "')");
+    savePage("portal-support");
+
+    app.tapOnPortal("#help");
+    EXPECT_EQ(app.desktop.openedUrls, QStringList{app.site.contentBase() + "/help_mobile.html"});
+
+    app.callBack("historyBack", "stay");
+    app.tapOnPortal("#back");
+    app.tapOnPortal("#menu");
+    EXPECT_TRUE(app.isShown("row_section_1"));
+    app.tap("backBtn");
+    EXPECT_EQ(app.rect("portalPage"), QRectF({0, 0}, tabletSize));
+}
+
+TEST_F(PortalTest, SavesTheLearnerListWhereTheUserChooses) {
+    signInOnPortal();
+    app.tapOnPortal("#tab-learners");
+    savePage("portal-learners");
+    app.tapOnPortal("#csv");
+    EXPECT_EQ(app.desktop.suggestedNames, QStringList{"kalvolist2026415.csv"});
+
+    const QString path = app.files.storagePath("list.csv");
+    app.desktop.chooseSavePath(QUrl::fromLocalFile(path));
+    EXPECT_TRUE(QString(*app.files.read(path)).contains("\n\rK2026003, 鈴木 健, 総合通信 標準クラス, , "));
+}
+
+TEST_F(PortalTest, TheStartPageComesBackThreeSecondsAfterSigningOut) {
+    signInOnPortal();
+    app.tapOnPortal("#tab-account");
+    savePage("portal-account");
+    app.tapOnPortal("#signout");
+    page.waitFor("location.href.includes('signout.jsp')");
+    app.site.clearRequests();
+    app.advance(100 + 2999);
+    page.waitForPaint();
+    EXPECT_TRUE(app.site.requests({.path = "/Kalvo"}).isEmpty());
+    app.advance(1);
+    page.text("#signin-K2026002");
+    savePage("portal-sign-in");
+
+    // Once more, from the address that was loaded last.
+    app.openPortal("K2026002");
+    EXPECT_EQ(page.text("#learner"), "佐藤 花子 さん");
+    app.tapOnPortal("#signout");
+    page.waitFor("location.href.includes('signout.jsp')");
+    app.callBack("setSwvbFullScreen");
+    app.advance(10'000);
+    page.waitForPaint();
+    EXPECT_EQ(page.text("h1"), "ログアウトしました。");
+}
+
+TEST_F(PortalTest, TakesCallsOnlyFromItsOwnPagesAndNotFromTheirFrames) {
+    const QByteArray caller = R"(<script>onload = () => setTimeout(() => location.href = "tuoba:[SWVData]" +
+        btoa(JSON.stringify({method: "swvUrlOpenBrowser", arguments: [location.href]})))</script>)";
+    site::Site stranger(buildPath("sample"));
+    stranger.putFile("call.html", caller);
+    app.site.putFile("call.html", caller);
+    app.site.putFile("frame.html",
+                     "<iframe src='" + stranger.contentBase().toUtf8() + "/call.html'></iframe>");
+    signInOnPortal();
+
+    const QString own = app.site.contentBase() + "/call.html";
+    for (const QString& address :
+         {stranger.contentBase() + "/call.html", app.site.contentBase() + "/frame.html", own}) {
+        page.evaluate("location.href = '" + address + "'");
+        page.waitFor("location.href == '" + address +
+                     "' && document.readyState == 'complete' && performance.now() > 1000");
+    }
+    app.waitFor([&] { return !app.desktop.openedUrls.isEmpty(); });
+    EXPECT_EQ(app.desktop.openedUrls, QStringList{own});
+}
+
+TEST_F(PortalTest, OpensOnlyWebAndMailAddressesOutside) {
+    app.start();
+    for (const char* address :
+         {"file:///etc/passwd", "app:/data", "/bin/sh", "", "HTTPS://a.example", "mailto:a@b.example"})
+        app.callBack("swvUrlOpenBrowser", address);
+    EXPECT_EQ(app.desktop.openedUrls, (QStringList{"https://a.example", "mailto:a@b.example"}));
+}
+
+TEST_F(PortalTest, OnWindowsEveryOtherFormRequestIsSkipped) {
+    app.device.osText = "Windows 10";
+    app.settings.productionBase.clear();
+    app.start();
+    for (const auto& [asked, stored] : {std::pair{"one", "one"}, {"two", "one"}, {"three", "three"}}) {
+        app.callBack("showForceFlexSWF", QString("session@endpoint@") + asked);
+        EXPECT_EQ(SharedData::getForceSwfName(), stored);
+    }
+}
+
+TEST_F(PortalTest, ThePageAreaFollowsTheWindowOnlyWhileThePortalShows) {
+    app.start();
+    app.resize(phoneSize);
+    EXPECT_EQ(app.rect("portalPage").size(), phoneSize);
+    app.launch("graph");
+    EXPECT_TRUE(app.isShown("fLearningPlanView"));
+    app.resize(portraitSize);
+    EXPECT_FALSE(app.isShown("portalPage"));
+
+    app.callBack("swvbDebug");
+    EXPECT_FALSE(app.isShown("fLearningPlanView"));
+    EXPECT_EQ(app.rect("portalPage").size(), portraitSize);
+}
+
+TEST(PageCall, ReadsWellFormedCallsOnly) {
+    const auto read = [](const QByteArray& start, const QByteArray& json) {
+        const auto call = PageCall::read(start + json.toBase64().toPercentEncoding());
+        return call ? call->method + '|' + call->argument + '|' + call->replyName : "refused";
+    };
+    EXPECT_EQ(read("tuoba:[SWVData]", R"({"method":"m","arguments":["あ>>>?"],"callBack":"r"})"),
+              "m|あ>>>?|r");
+    EXPECT_EQ(read("about:%5BSWVData%5D", R"({"method":"m","arguments":[]})"), "m||");
+    for (const char* json :
+         {"", "[]", R"({"method":1,"arguments":[]})", R"({"method":"m","arguments":[{}]})"})
+        EXPECT_EQ(read("tuoba:[SWVData]", json), "refused") << json;
+    EXPECT_EQ(read("tuoba:[SWVData]*", R"({"method":"m","arguments":[]})"), "refused");
+    EXPECT_FALSE(PageCall::isCall("https://a.example/?[SWVData]"));
+}
+
+}  // namespace kalvo::test

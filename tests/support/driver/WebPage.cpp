@@ -1,0 +1,77 @@
+#include "support/driver/WebPage.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include "support/driver/AppDriver.h"
+#include "support/driver/ItemSearch.h"
+
+namespace kalvo::test {
+namespace {
+
+QQuickItem* engineViewIn(QQuickItem* item) {
+    if (item->inherits("QQuickWebEngineView"))
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* view = engineViewIn(child))
+            return view;
+    }
+    return nullptr;
+}
+
+QString element(const QString& selector) {
+    return "document.querySelector(`" + selector + "`)";
+}
+
+}  // namespace
+
+QVariant WebPage::evaluate(const QString& script) {
+    QQuickItem* view = engineViewIn(m_app.item(m_viewName));
+    if (!view)
+        throw DriverError(m_viewName + " has loaded no page");
+    QQmlEngine* engine = qmlEngine(view);
+    const QJSValue answer = engine->newObject();
+    engine->evaluate("(view, script, answer) => view.runJavaScript(script, value => answer.value = value)")
+        .call({engine->newQObject(view), script, answer});
+    const bool hasAnswered = waitUntil([&] { return answer.hasProperty("value"); }, 10'000);
+    return hasAnswered ? answer.property("value").toVariant() : QVariant();
+}
+
+void WebPage::waitFor(const QString& expression) {
+    m_app.waitFor([&] { return evaluate("Boolean(" + expression + ")").toBool(); },
+                  qUtf8Printable(expression));
+}
+
+QString WebPage::text(const QString& selector) {
+    waitFor("document.readyState != 'loading' && " + element(selector));
+    return evaluate(element(selector) + ".innerText").toString();
+}
+
+void WebPage::waitForPaint() {
+    const QSizeF size = m_app.rect(m_viewName).size();
+    waitFor(QString("document.readyState == 'complete' && Math.abs(innerWidth - %1) < 1").arg(size.width()));
+    evaluate(
+        "window.framesLeft = 6; (function count() { if (--framesLeft) requestAnimationFrame(count); })()");
+    waitFor("!window.framesLeft");
+}
+
+void WebPage::tap(const QString& selector) {
+    const QPointF corner = m_app.reach(m_viewName) - QRectF({}, m_app.rect(m_viewName).size()).center();
+    text(selector);
+    evaluate(element(selector) + ".scrollIntoView({block: 'nearest', inline: 'nearest'})");
+    waitForPaint();
+    const QVariantList centre = evaluate(QString(R"((target => {
+        const box = target.getBoundingClientRect(), x = box.x + box.width / 2, y = box.y + box.height / 2;
+        window.awaitsClick = true;
+        target.addEventListener("click", () => window.awaitsClick = false, {once: true, capture: true});
+        return target.contains(document.elementFromPoint(x, y)) ? [x, y] : [];
+    })(%1))")
+                                             .arg(element(selector)))
+                                    .toList();
+    if (centre.isEmpty())
+        throw DriverError(selector + " is hidden or covered");
+    m_app.tapAt(corner + QPointF(centre[0].toDouble(), centre[1].toDouble()));
+    waitFor("!window.awaitsClick");
+}
+
+}  // namespace kalvo::test
