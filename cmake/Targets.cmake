@@ -9,7 +9,10 @@ function(kalvo_library name)
     list(REMOVE_ITEM sources "" ${arg_EXCLUDE})
 
     qt_add_library(${target} STATIC ${sources})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # Without the list, moc does not run again when a header is the only thing that is new.
+    set(source_list ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+    file(CONFIGURE OUTPUT ${source_list} CONTENT "${sources}")
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS ${source_list})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${arg_LINK})
     if(NOT arg_QML)
