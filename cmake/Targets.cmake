@@ -9,10 +9,12 @@ function(kalvo_library name)
     list(REMOVE_ITEM sources "" ${arg_EXCLUDE})
 
     qt_add_library(${target} STATIC ${sources})
-    # Without the list, moc does not run again when a header is the only thing that is new.
-    set(source_list ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
-    file(CONFIGURE OUTPUT ${source_list} CONTENT "${sources}")
-    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS ${source_list})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # By itself moc does not run again when a header is the only thing that is new.
+    if(NOT "${sources}" STREQUAL "${${target}_KNOWN_SOURCES}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        set(${target}_KNOWN_SOURCES "${sources}" CACHE INTERNAL "")
+    endif()
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${arg_LINK})
     if(NOT arg_QML)
