@@ -113,7 +113,18 @@ TEST_F(LaunchTest, WhatOpensNothingLeadsBackToThePortal) {
     EXPECT_EQ(viewAfter("showLearningContents", app.site.contentBase() + "/index.htm"), "SWVB");
     EXPECT_EQ(viewAfter("showForceFlexVideo", "s@e@http://host/cc01_010101?ver100/"), "SWVB");
     EXPECT_EQ(viewAfter("kalvoLoginCheck", "s@e@x/index.htm?a@b@c@direct@law"), "");
+    EXPECT_EQ(viewAfter("showPresentView", ""), "");
     EXPECT_TRUE(app.isShown("header_swv"));
+}
+
+TEST_F(LaunchTest, EveryItemOfThePracticePortalOpens) {
+    app.signIn();
+    for (const site::CourseItem& item : site::courseItems()) {
+        app.changeView("SWVB");
+        views.clear();
+        app.launch(item.itemId);
+        EXPECT_NE(views.value(0, "SWVB"), "SWVB") << item.itemId;
+    }
 }
 
 TEST_F(LaunchTest, AStartPageThatComesTooLateIsIgnored) {

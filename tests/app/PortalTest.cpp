@@ -57,6 +57,20 @@ TEST_F(PortalTest, ALessonLaunchedOnThePortalEndsAsOneRecordInTheCrm) {
     EXPECT_EQ(logs[0], expected);
     EXPECT_TRUE(app.site.rows("FlexErrorLogs__c").isEmpty());
 
+    const std::pair<const char*, const char*> steps[] = {
+        {"getServerTimestamp", "サーバから学習終了時間取得失敗"},
+        {"query", "データベースから学習開始時間取得失敗"},
+        {"create", "学習記録失敗"},
+    };
+    for (const auto& [operation, title] : steps) {
+        app.site.clear("FlexErrorLogs__c");
+        app.site.fail(site::Fault::soapFault, {.operation = operation, .nth = 1});
+        app.root().scormContentsLogWrite();
+        app.settle();
+        EXPECT_EQ(app.site.rows("FlexErrorLogs__c").value(0)["Name"], title);
+    }
+    EXPECT_EQ(app.site.rows("Scorm_log__c").size(), 1);
+
     const QByteArray log = *app.files.read(app.files.storagePath("kalvo.db"));
     EXPECT_TRUE(log.contains("kalvoLoginCheck"));
     EXPECT_FALSE(log.contains(SharedData::getForceSessionID().toUtf8()));
@@ -111,7 +125,7 @@ TEST_F(PortalTest, TheStartPageComesBackThreeSecondsAfterSigningOut) {
     page.text("#signin-K2026002");
     savePage("portal-sign-in");
 
-    // Once more, from the address that was loaded last.
+    // A page that takes the screen ends the watch.
     app.openPortal("K2026002");
     EXPECT_EQ(page.text("#learner"), "佐藤 花子 さん");
     app.tapOnPortal("#signout");

@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/Files.h"
+#include "player/fPresentView.h"
 
 namespace kalvo {
 namespace {
@@ -163,7 +164,9 @@ void PageCallbacks::showLearningContents(const QString& launchText) {
 }
 
 void PageCallbacks::showPresentView(const QString&) {
-    ViewController().changeView("Present_return");
+    // An empty player would offer no way back.
+    if (fPresentView::instance().sceneCount() > 0)
+        ViewController().changeView("Present_return");
 }
 
 void PageCallbacks::kalvoLoginCheck(const QString& handoff) {
