@@ -1,1 +1,2 @@
 target_link_libraries(test_tools PRIVATE kalvo_movie_writer)
+add_dependencies(test_tools kalvo-movie)
