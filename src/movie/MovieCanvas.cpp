@@ -1,7 +1,6 @@
 #include "movie/MovieCanvas.h"
 
 #include "movie/Movie.h"
-#include "movie/paint/Drawing.h"
 #include "movie/paint/Filters.h"
 #include "movie/paint/SceneBuilder.h"
 #include "movie/paint/ScenePainter.h"
@@ -14,11 +13,6 @@ using Marks = QHash<size_t, QRect>;
 // Beyond this many patches, painting everything once is quicker.
 constexpr size_t maxPatches = 100;
 
-size_t hashOf(const ColorTransform& color, size_t seed) {
-    return qHashRange(color.add.begin(), color.add.end(),
-                      qHashRange(color.multiply.begin(), color.multiply.end(), seed));
-}
-
 size_t hashOf(const Filter& filter, size_t seed) {
     return qHashMulti(qHashRange(filter.matrix.begin(), filter.matrix.end(), seed), int(filter.kind),
                       filter.blur.width(), filter.blur.height(), filter.passes, filter.color.rgba(),
@@ -30,13 +24,12 @@ size_t hashOf(const Filter& filter, size_t seed) {
 // spread it.
 void mark(const SceneItem& item, size_t effects, int reach, Marks& marks) {
     if (item.drawing) {
-        marks.insert(
-            hashOf(item.color, qHashMulti(effects, item.identity, item.drawing->serial(), item.matrix)),
-            item.area.toAlignedRect().adjusted(-reach, -reach, reach, reach));
+        marks.insert(qHashMulti(effects, item.look),
+                     item.area.toAlignedRect().adjusted(-reach, -reach, reach, reach));
         return;
     }
     if (!item.mask.empty() || !item.filters.empty() || item.blend != BlendMode::Normal) {
-        effects = hashOf(item.color, qHashMulti(effects, int(item.blend), item.mask.size()));
+        effects = qHashMulti(effects, item.color, int(item.blend), item.mask.size());
         for (const Filter& filter : item.filters)
             effects = hashOf(filter, effects);
         reach += reachOf(item.filters);
@@ -102,6 +95,7 @@ bool MovieCanvas::update(const Movie& movie, const QTransform& transform, const 
         m_imageArea = area.contains(shown) ? (needed + margins) & area : (needed + margins) & (shown | area);
         m_transform = transform;
         m_image = QImage(m_imageArea.size(), QImage::Format_ARGB32_Premultiplied);
+        m_stills = {};
         scene = sceneOnImage();
     }
 
@@ -111,7 +105,8 @@ bool MovieCanvas::update(const Movie& movie, const QTransform& transform, const 
         startsAfresh ? std::vector{m_image.rect()} : differences(m_painted, marks, m_image.rect());
     m_painted = std::move(marks);
 
-    ScenePainter painter;
+    m_stills.nextFrame(scene);
+    ScenePainter painter(&m_stills);
     for (const QRect& patch : patches) {
         for (int y = patch.top(); y <= patch.bottom(); ++y)
             std::fill_n(reinterpret_cast<QRgb*>(m_image.scanLine(y)) + patch.left(), patch.width(), 0);

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QImage>
 
+#include "movie/paint/Stills.h"
+
 namespace kalvo {
 
 class Movie;
@@ -26,6 +28,7 @@ private:
     QTransform m_transform;
     // Every drawing in the picture, by a hash of all that decides its look.
     QHash<size_t, QRect> m_painted;
+    Stills m_stills;
 };
 
 }  // namespace kalvo

@@ -50,3 +50,9 @@ bool waitUntil(const std::function<bool()>& condition, int limitMs) {
 }
 
 }  // namespace kalvo::test
+
+// Read by the leak checker, when there is one. The font library keeps its settings until the end
+// in a form that the checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}

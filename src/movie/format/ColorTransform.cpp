@@ -2,6 +2,7 @@
 
 #include "movie/format/BitReader.h"
 
+#include <QHash>
 #include <QImage>
 
 #include <algorithm>
@@ -67,6 +68,10 @@ void ColorTransform::apply(QImage& image) const {
                 pixel = qPremultiply(mapPixel(*this, qUnpremultiply(pixel)));
         }
     }
+}
+
+size_t qHash(const ColorTransform& color, size_t seed) {
+    return qHashBits(&color, sizeof color, seed);
 }
 
 bool ColorTransform::onlyFades() const {

@@ -34,4 +34,6 @@ struct ColorTransform {
     std::array<float, 4> add{};
 };
 
+size_t qHash(const ColorTransform& color, size_t seed = 0);
+
 }  // namespace kalvo

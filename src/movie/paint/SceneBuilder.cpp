@@ -71,7 +71,7 @@ SceneItem SceneBuilder::leaf(const QRectF& box, const Surroundings& around, Make
                    .color = around.color,
                    .matrix = around.matrix,
                    .box = box,
-                   .identity = around.identity,
+
                    .zoom = m_zoom};
     if (m_purpose == Purpose::Painting) {
         item.drawing = m_bytesHeld < maxBytesHeld ? makeDrawing() : nullptr;
@@ -81,6 +81,7 @@ SceneItem SceneBuilder::leaf(const QRectF& box, const Surroundings& around, Make
             m_drawingsHeld.insert(item.drawing->serial());
             m_bytesHeld += item.drawing->bytesHeld();
         }
+        item.look = qHashMulti(around.identity, item.drawing->serial(), item.matrix, item.color);
         constexpr qreal softEdge = 1.5;
         const qreal lineReach = item.drawing->lineReach() * std::max(lineScaleOf(item.matrix), m_zoom);
         item.area = grown(item.matrix.mapRect(item.drawing->extent()), lineReach + softEdge);

@@ -21,8 +21,8 @@ struct SceneItem {
     QTransform matrix;
     // The drawing's stated size, before the matrix.
     QRectF box;
-    // Tells two placements of one drawing apart.
-    size_t identity = 0;
+    // A hash of its place in the tree, its drawing, its matrix and its colours.
+    size_t look = 0;
 
     // From back to front.
     std::vector<SceneItem> children;

@@ -4,6 +4,7 @@
 
 #include "movie/paint/Filters.h"
 #include "movie/paint/PartPainter.h"
+#include "movie/paint/Stills.h"
 
 namespace kalvo {
 namespace {
@@ -45,6 +46,14 @@ struct ScenePainter::Surface {
         painter.setClipRect(area.translated(-origin));
     }
 
+    void draw(const QImage& picture, QPoint at, QPainter::CompositionMode mode) {
+        painter.resetTransform();
+        painter.setOpacity(1);
+        painter.setCompositionMode(mode);
+        painter.drawImage(at - origin, picture);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+
     QImage& image;
     // Both in the scene: the image's corner, and the part to paint.
     QPoint origin;
@@ -69,7 +78,9 @@ bool ScenePainter::spend(qint64 work) {
 void ScenePainter::paintItem(const SceneItem& item, Surface& surface) {
     if (m_allowance <= 0 || !item.area.intersects(surface.area))
         return;
-    if (item.drawing) {
+    if (QImage* still = item.drawing && m_stills && !surface.isMask ? m_stills->pictureOf(item) : nullptr) {
+        paintStill(item, *still, surface);
+    } else if (item.drawing) {
         paintDrawing(item, surface);
     } else if (!item.mask.empty() || !item.filters.empty() || item.blend != BlendMode::Normal) {
         paintThroughLayer(item, surface);
@@ -107,6 +118,18 @@ void ScenePainter::paintDrawing(const SceneItem& item, Surface& surface) {
     }
     if (drawing.clip)
         painter.restore();
+}
+
+void ScenePainter::paintStill(const SceneItem& item, QImage& picture, Surface& surface) {
+    const QRect area = item.area.toAlignedRect();
+    if (picture.isNull()) {
+        picture = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        Surface own(picture, area.topLeft(), area);
+        paintDrawing(item, own);
+    }
+    if (spend(pixelsIn(area)))
+        surface.draw(picture, area.topLeft(), QPainter::CompositionMode_SourceOver);
 }
 
 QImage ScenePainter::layerOf(const std::vector<SceneItem>& items, const QRect& area, bool asMask) {
@@ -159,12 +182,7 @@ void ScenePainter::paintThroughLayer(const SceneItem& item, Surface& surface) {
                     wanted.topLeft() - surface.origin);
         return;
     }
-    QPainter& painter = surface.painter;
-    painter.resetTransform();
-    painter.setOpacity(1);
-    painter.setCompositionMode(compositionOf(item.blend));
-    painter.drawImage(area.topLeft() - surface.origin, layer);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    surface.draw(layer, area.topLeft(), compositionOf(item.blend));
 }
 
 }  // namespace kalvo
