@@ -61,7 +61,7 @@ void Movie::setVolume(qreal volume) {
 void Movie::drawInto(QImage& image, const QTransform& transform) const {
     const QImage::Format format = image.format();
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    ScenePainter().paint(SceneBuilder::forPainting(*this, transform), image, image.rect());
+    ScenePainter().paint(SceneBuilder::forPainting(*this, transform), image, {image.rect()});
     image.convertTo(format);
 }
 

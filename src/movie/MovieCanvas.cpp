@@ -95,6 +95,10 @@ bool MovieCanvas::update(const Movie& movie, const QTransform& transform, const 
         m_imageArea = area.contains(shown) ? (needed + margins) & area : (needed + margins) & (shown | area);
         m_transform = transform;
         m_image = QImage(m_imageArea.size(), QImage::Format_ARGB32_Premultiplied);
+        if (m_image.isNull()) {
+            clear();
+            return true;
+        }
         m_stills = {};
         scene = sceneOnImage();
     }
@@ -105,13 +109,12 @@ bool MovieCanvas::update(const Movie& movie, const QTransform& transform, const 
         startsAfresh ? std::vector{m_image.rect()} : differences(m_painted, marks, m_image.rect());
     m_painted = std::move(marks);
 
-    m_stills.nextFrame(scene);
-    ScenePainter painter(&m_stills);
     for (const QRect& patch : patches) {
         for (int y = patch.top(); y <= patch.bottom(); ++y)
             std::fill_n(reinterpret_cast<QRgb*>(m_image.scanLine(y)) + patch.left(), patch.width(), 0);
-        painter.paint(scene, m_image, patch);
     }
+    m_stills.nextFrame(scene);
+    ScenePainter(&m_stills).paint(scene, m_image, patches);
     return !patches.empty();
 }
 

@@ -42,8 +42,10 @@ void MovieView::setZoom(qreal zoom) {
 void MovieView::noteMovieChange() {
     m_movieIsNewer = true;
     // Asks for a frame. A hidden view catches up when it is shown.
-    if (isVisible())
+    if (isVisible()) {
         polish();
+        update();
+    }
 }
 
 void MovieView::updatePolish() {

@@ -12,6 +12,8 @@ namespace {
 
 enum CodecNumber { H263 = 2, Vp6 = 4, Vp6WithAlpha = 5 };
 constexpr qint64 maxPixels = 2048 * 2048;
+// A flawed picture is better than a jump that takes minutes.
+constexpr int maxFramesPerJump = 1000;
 
 }  // namespace
 
@@ -56,8 +58,10 @@ QImage Video::picture(int frame) {
         return m_picture;
 
     // Back to a frame that stands alone, or that follows the one decoded last.
-    while (next != m_frames.begin() && std::prev(next)->first != m_decodedFrame && !isKeyFrame(next->second))
-        --next;
+    for (int count = 0; count < maxFramesPerJump && next != m_frames.begin(); ++count, --next) {
+        if (std::prev(next)->first == m_decodedFrame || isKeyFrame(next->second))
+            break;
+    }
     for (; next != end; ++next) {
         m_codec.decode(next->second, [&](const AVFrame& decoded) {
             if (next->first == wanted)

@@ -1,6 +1,8 @@
 #include "movie/paint/ScenePainter.h"
 
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include "movie/paint/Filters.h"
 #include "movie/paint/PartPainter.h"
@@ -17,6 +19,20 @@ constexpr qint64 workPerFilteredPixel = 30;
 
 qint64 pixelsIn(const QRect& rect) {
     return qint64(rect.width()) * rect.height();
+}
+
+// QPainter hands every few rows of a fill to the thread pool and waits for them, unless it runs in
+// that pool itself. For many small shapes the waiting costs several times as much as the painting.
+void runInPoolAndWait(const std::function<void()>& work) {
+    QSemaphore done;
+    const bool started = QThreadPool::globalInstance()->tryStart([&] {
+        work();
+        done.release();
+    });
+    if (started)
+        done.acquire();
+    else
+        work();
 }
 
 QPainter::CompositionMode compositionOf(BlendMode blend) {
@@ -63,11 +79,15 @@ struct ScenePainter::Surface {
     bool isMask = false;
 };
 
-void ScenePainter::paint(const SceneItem& scene, QImage& image, const QRect& area) {
-    if (image.isNull())
+void ScenePainter::paint(const SceneItem& scene, QImage& image, const std::vector<QRect>& patches) {
+    if (image.isNull() || patches.empty())
         return;
-    Surface surface(image, {}, area & image.rect());
-    paintItem(scene, surface);
+    runInPoolAndWait([&] {
+        for (const QRect& patch : patches) {
+            Surface surface(image, {}, patch);
+            paintItem(scene, surface);
+        }
+    });
 }
 
 bool ScenePainter::spend(qint64 work) {

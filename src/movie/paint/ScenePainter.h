@@ -14,8 +14,8 @@ class ScenePainter {
 public:
     explicit ScenePainter(Stills* stills = nullptr) : m_stills(stills) {}
 
-    // Over what the premultiplied image holds, and only inside `area`.
-    void paint(const SceneItem& scene, QImage& image, const QRect& area);
+    // Over what the premultiplied image holds, and only inside the patches.
+    void paint(const SceneItem& scene, QImage& image, const std::vector<QRect>& patches);
 
 private:
     struct Surface;
