@@ -1,5 +1,10 @@
 #include "app/ActivityModes.h"
 
+#include "activities/ddquiz/DDQuiz.h"
+#include "activities/keywordcheck/activitykeywordQuiz.h"
+#include "activities/puzzle/activityPuzzle.h"
+#include "activities/timedquiz/activityTs_quiz.h"
+
 namespace kalvo {
 namespace {
 
@@ -15,6 +20,10 @@ fActivityView::Factories activityModes() {
         // Tests and explanations
 
         // Quizzes
+        {"Ts_Quiz", make<activityTs_quiz>},
+        {"DDQuiz", make<DDQuiz>},
+        {"Puzzle", make<activityPuzzle>},
+        {"KeywordQuiz", make<activitykeywordQuiz>},
 
         // Law
 

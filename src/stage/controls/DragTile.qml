@@ -12,11 +12,14 @@ Item {
     property bool draggable: true
     property color color: Theme.accentSoft
     property color borderColor: Theme.accentDark
+    // Off for a tile that brings a face of its own as a child.
+    property bool cardVisible: true
     property alias font: label.font
     property alias textColor: label.color
     readonly property bool lifted: pointer.pressed
 
     signal dragStarted
+    signal dragged(point pointerPosition)
     // The tile's centre and the pointer at the release, in the parent's coordinates.
     signal dropped(point centre, point pointerPosition)
     // The release was lost; the tile goes back by itself.
@@ -39,6 +42,7 @@ Item {
 
     Card {
         anchors.fill: parent
+        visible: root.cardVisible
         radius: Theme.radiusSmall
         color: root.color
         border.color: root.borderColor
@@ -83,7 +87,11 @@ Item {
             following = true;
             root.dragStarted();
         }
-        onPositionChanged: mouse => wanted = mapToItem(root.parent, mouse.x - grip.x, mouse.y - grip.y)
+        onPositionChanged: mouse => {
+            const position = mapToItem(root.parent, mouse.x, mouse.y);
+            wanted = Qt.point(position.x - grip.x, position.y - grip.y);
+            root.dragged(position);
+        }
         onReleased: mouse => {
             root.dropped(Qt.point(root.x + root.width / 2, root.y + root.height / 2),
                          mapToItem(root.parent, mouse.x, mouse.y));

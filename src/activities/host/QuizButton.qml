@@ -1,0 +1,27 @@
+import QtQuick
+import Kalvo.Activities
+import Kalvo.Stage
+
+// An action of a QuizFrame. It turns grey under the pointer and petrol blue while pressed.
+AppButton {
+    id: root
+
+    required property QuizFrame frame
+    property bool main: false
+    readonly property bool over: mouse.hovered && enabled
+
+    kind: down || over ? AppButton.Primary
+        : main ? (frame.compact ? AppButton.Accent : AppButton.Primary)
+        : frame.compact ? AppButton.OnDark : AppButton.Secondary
+    font.bold: main
+    opacity: enabled ? 1 : 0.5
+
+    HoverHandler { id: mouse; acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad }
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: root.down ? "#00476b" : root.over ? "#666666" : root.tones[1]
+        border.color: root.visualFocus ? Theme.accent : root.tones[3]
+        border.width: root.visualFocus ? 2 : root.tones[3] === "transparent" ? 0 : 1
+    }
+}
