@@ -81,8 +81,8 @@ void kalvoMobile::createChildren() {
     fActivityView = new kalvo::fActivityView(*this, activityModes());
     fPresentView = new kalvo::fPresentView(this);
     fWorkbookView = new kalvo::fWorkbookView(this);
-    fRegistrationInfoView = new EmbeddedFormView(this);
-    fLearningPlanView = new EmbeddedFormView(this);
+    fRegistrationInfoView = new EmbeddedFormView(*this, EmbeddedFormView::Kind::RegistrationInfo);
+    fLearningPlanView = new EmbeddedFormView(*this, EmbeddedFormView::Kind::LearningPlan);
     makeSimplePages(*this);
 
     header_swv->setObjectName("header_swv");

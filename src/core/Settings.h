@@ -33,10 +33,10 @@ struct Settings {
     QString testSiteHost = "test-portal.kalvo.example";
 
     QString officeAddress = "office@kalvo.example";
-    QString supervisorTemplateId = "a0E000000000001AAA";
-    QString personalTemplateId = "a0E000000000002AAA";
-    QString mailTemplateId = "a0E000000000003AAA";
-    QString defaultPrefectureId = "a0S000000000013AAA";
+    QString supervisorTemplateId = "a0A000000000001AAA";
+    QString personalTemplateId = "a0A000000000002AAA";
+    QString mailTemplateId = "a0A000000000003AAA";
+    QString defaultPrefectureId = "a08000000000013AAA";
     QStringList refusedMailDomains{"mobile1.example", "mobile2.example", "mobile3.example",
                                    "mobile4.example", "mobile5.example", "mobile6.example"};
 

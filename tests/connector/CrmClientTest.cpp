@@ -34,6 +34,8 @@ protected:
 };
 
 TEST_F(CrmClientTest, ReadsNestedRecordsNullsAndRepeatedIds) {
+    site.update("Opportunity2__c", site.rows("Opportunity2__c")[0]["Id"],
+                {{"End_Plan__c", ""}, {"Mst_Class__c", ""}});
     const CrmRecords records = query(
         "Select o.Id, o.contact__r.LastName, o.End_Plan__c, o.Subject_Cd__r.Id, o.Subject_Cd__r.Name, "
         "mst_class__r.base__r.Name from opportunity2__c o where o.LMS_Id__c='K2026001'");

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QStyleHints>
 
 #include "app/Application.h"
 #include "app/kalvoMobile.h"
@@ -31,6 +32,8 @@ void polishTree(QQuickItem* item) {
 
 AppDriver::AppDriver()
     : m_warnings(std::make_unique<WarningWatch>()), m_animations(std::make_unique<Animations>()) {
+    // Qt tells double clicks by real time, which would make two taps in a row a matter of chance.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     // No test may reach for a host outside this machine. Without a start page no web engine starts.
     settings.productionStart = settings.testStart = QString();
 }

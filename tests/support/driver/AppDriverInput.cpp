@@ -61,6 +61,8 @@ void AppDriver::cancelTouch() {
 }
 
 void AppDriver::hover(QPointF position) {
+    // A mouse arrives in several moves, of which the first only enters the item.
+    QTest::mouseMove(&window(), position.toPoint() - QPoint(1, 0));
     QTest::mouseMove(&window(), position.toPoint());
     settle();
 }

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "site/Site.h"
+#include "site/crm/AccountRecords.h"
 
 namespace kalvo::site {
 namespace {
@@ -27,7 +28,10 @@ void addSampleRecords(Tables& tables) {
     const QString subject = tables.insert("mst_subject__c", {{"Name", "総合通信"}, {"Subject_ID__c", "ad"}});
     const QString group = tables.insert("Class__c", {{"Name", "総合通信 標準クラス"}});
     const QDate start = QDate::currentDate().addMonths(-2);
+    const QString plan = addClassWithContent(tables);
+    addMasterLists(tables);
 
+    int daysPerItem = 2;
     for (const Learner& learner : learners) {
         const QString name = learner.lastName + ' ' + learner.firstName;
         tables.insert("User", {{"Id", learner.userId}, {"Name", name}, {"LMS_Id__c", learner.lmsId}});
@@ -39,8 +43,11 @@ void addSampleRecords(Tables& tables) {
                                           {"Contact__c", contact},
                                           {"Subject_Cd__c", subject},
                                           {"Class__c", group},
+                                          {"Mst_Class__c", plan},
+                                          {"End_Plan__c", start.addMonths(5).toString(Qt::ISODate)},
                                           {"Start_Ymd__c", start.toString(Qt::ISODate)},
-                                          {"End_Ymd__c", start.addMonths(12).toString(Qt::ISODate)}});
+                                          {"End_Ymd__c", start.addMonths(8).toString(Qt::ISODate)}});
+        addProgress(tables, learner.lmsId, start, daysPerItem++);
     }
 }
 

@@ -1,0 +1,171 @@
+#include "accountforms/forms/AccountForm.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+
+#include "platform/Trace.h"
+
+namespace kalvo {
+namespace {
+
+constexpr auto webService = "FlexWebService";
+constexpr int newAddressSet = 5;
+
+}  // namespace
+
+AccountForm::AccountForm(FormDescription form, const FormSettings& settings)
+    : SubApplication("AccountForms/forms/AccountFormSkin.qml", form.size, settings.siteHosts),
+      m_form(std::move(form)),
+      m_sendTo(settings.send_to),
+      m_lookup(m_force, m_form, settings.templateId, m_data) {
+    connect(this, &ScreenObject::retired, &m_popups, &ScreenObject::retired);
+    connect(&m_lookup, &FormLookup::progressed, this, &AccountForm::onLookupProgress);
+    connect(&m_lookup, &FormLookup::failed, this, [this] { m_popups.openBusyLine(); });
+    connect(&m_lookup, &FormLookup::userQueryFailed, this, [this](const CrmFault& fault) {
+        m_popups.open(m_form.showsUserFaultInAlertBox ? FormPopups::AlertBox : FormPopups::AlertCustom,
+                      fault.dump());
+    });
+}
+
+void AccountForm::get_params(const QString& sessionId, const QString& endpoint, double, double rtWidth,
+                             double rtHeight) {
+    m_popups.area = {rtWidth, rtHeight};
+    m_lookup.start(sessionId, endpoint);
+}
+
+QVariantMap AccountForm::layout() const {
+    return {{"title", m_form.title},
+            {"notes", m_form.notes},
+            {"currentHeading", m_form.currentHeading},
+            {"inputHeading", m_form.inputHeading},
+            {"fields", m_form.fields},
+            {"footnote", m_form.footnote},
+            {"submitText", m_form.submitText},
+            {"thanksTitle", m_form.thanksTitle},
+            {"thanksText", m_form.thanksText}};
+}
+
+QVariantMap AccountForm::inputs() const {
+    QVariantMap inputs;
+    for (const auto& [id, text] : m_data.mydata.asKeyValueRange())
+        inputs[id] = text;
+    return inputs;
+}
+
+void AccountForm::onLookupProgress() {
+    if (m_prefectures.size() != m_data.StateData.size()) {
+        for (const Choice& row : m_data.StateData)
+            m_prefectures << row.label;
+        emit prefecturesChanged();
+    }
+    emit changed();
+    if (m_filing == Filing::WaitingForLookup)
+        afterProceed();
+}
+
+void AccountForm::onChangeInput(const QString& id, const QString& text) {
+    m_data.mydata[id] = text;
+    emit inputsChanged();
+}
+
+void AccountForm::onChangeCombo(const QString& id, int index) {
+    if (index != m_data.value(id).toInt())
+        onChangeInput(id, QString::number(index));
+}
+
+void AccountForm::validators() {
+    // What the input method still holds belongs to the input.
+    QGuiApplication::inputMethod()->commit();
+    if (const QString messages = m_form.validate(m_data); !messages.isEmpty())
+        m_popups.open(FormPopups::AlertCustom2, messages);
+    else
+        turnTo(Confirm);
+}
+
+void AccountForm::backToInput() {
+    if (!isBusy())
+        turnTo(Input);
+}
+
+void AccountForm::onConfirm() {
+    if (!isBusy())
+        m_popups.open(FormPopups::AlertCustom, "この内容で登録を開始します。登録しますか？",
+                      [this] { afterProceed(); });
+}
+
+void AccountForm::afterProceed() {
+    if (!m_lookup.isSettled())
+        return setFiling(Filing::WaitingForLookup);
+    const auto giveUp = [this] {
+        setFiling(Filing::Idle);
+        m_popups.openBusyLine();
+    };
+    if (!m_lookup.allowsFiling())
+        return giveUp();
+
+    CrmRecord request("Case2_temp__c", {{"Case__c", m_form.requestTitle},
+                                        {"LMS_Id__c", m_data.userLMSID},
+                                        {"LastName__c", m_data.Ulname},
+                                        {"FirstName__c", m_data.Ufname}});
+    for (const auto& [name, value] : m_form.requestFields(m_data))
+        request.set(name, value);
+    request.set("Status__c", "New");
+    request.set("Origin__c", "Web");
+
+    setFiling(Filing::InFlight);
+    const auto onFault = [giveUp](const CrmFault& fault) {
+        trace("handleFault", fault.dump());
+        giveUp();
+    };
+    m_force.create(request, std::bind_front(&AccountForm::handleSaveResult, this), onFault);
+}
+
+void AccountForm::handleSaveResult(const QString& requestId) {
+    QString notice = '\n' + m_form.noticeLines(m_data).join('\n');
+    if (m_form.acknowledgement) {
+        const QString body = m_form.acknowledgement(m_data);
+        sendMail(m_data.newEmail(), m_data.subject, body);
+        notice += "\n\n送信済みメール：\n-----------\n" + body + "\n-----------";
+    }
+    const auto onCopied = [this, notice](const QString&) {
+        sendMail(m_sendTo, m_form.noticeSubject, notice);
+        turnTo(Thanks);
+    };
+    m_force.execute(webService, "copyCase2", {{"ids", requestId}}, onCopied, [this](const CrmFault& fault) {
+        trace("copyCase2", fault.dump());
+        turnTo(MailFailure);
+    });
+}
+
+void AccountForm::sendMail(const QString& to, const QString& subject, const QString& body) {
+    m_force.execute(webService, "email2", {{"e", to}, {"s", subject}, {"b", body}}, {},
+                    [](const CrmFault& fault) { trace("email2", fault.dump()); });
+}
+
+void AccountForm::setFiling(Filing filing) {
+    m_filing = filing;
+    emit changed();
+}
+
+void AccountForm::turnTo(Page page) {
+    m_page = page;
+    setFiling(Filing::Idle);
+    emit pageTurned();
+}
+
+void AccountForm::getAddr(int selectedAddr) {
+    const QString postcode = m_data.joined("New_Zip__c", 2);
+    if (selectedAddr != newAddressSet || postcode.isEmpty() || m_popups.addressWindow())
+        return;
+    auto window = makeScreen<AddressWindow>(m_popups);
+    connect(window.get(), &AddressWindow::picked, this, [this](auto prefecture, auto address, auto kana) {
+        onChangeInput("New_Address1__c",
+                      QString::number(std::max<qsizetype>(0, m_prefectures.indexOf(prefecture))));
+        onChangeInput("New_Address2__c", address);
+        onChangeInput("New_Address2_Kana__c", kana);
+    });
+    window->lookUp(m_force, postcode);
+    m_popups.setAddressWindow(std::move(window));
+}
+
+}  // namespace kalvo
