@@ -14,6 +14,26 @@ namespace {
 constexpr int stallLimitMs = 60'000;
 int pendingCalls = 0;
 
+class OneTimeBody : public QIODevice {
+public:
+    explicit OneTimeBody(QByteArray bytes) : m_rest(std::move(bytes)) { open(ReadOnly); }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_rest.size() + QIODevice::bytesAvailable(); }
+
+private:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 size = std::min<qint64>(maxSize, m_rest.size());
+        std::copy_n(m_rest.constData(), size, data);
+        m_rest.remove(0, size);
+        return size > 0 ? size : -1;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+    QByteArray m_rest;
+};
+
 class NetworkCall : public HttpCall {
 public:
     NetworkCall(QNetworkReply* reply, QObject* owner, Callback onDone)
@@ -58,19 +78,37 @@ private:
 class NetworkHttp : public Http {
 public:
     QPointer<HttpCall> send(const HttpRequest& request, QObject* owner, HttpCall::Callback onDone) override {
-        if (!m_network)
-            m_network = new QNetworkAccessManager(QCoreApplication::instance());
         QNetworkRequest outgoing(resolveAppAddress(request.url));
         for (const auto& [name, value] : request.headers)
             outgoing.setRawHeader(name, value);
-        QNetworkReply* reply = request.method == "GET"
-                                   ? m_network->get(outgoing)
-                                   : m_network->sendCustomRequest(outgoing, request.method, request.body);
+        QNetworkReply* reply =
+            request.method == "GET" ? network(m_reads).get(outgoing) : sendOnce(outgoing, request);
         return new NetworkCall(reply, owner, std::move(onDone));
     }
 
 private:
-    QPointer<QNetworkAccessManager> m_network;
+    static QNetworkAccessManager& network(QPointer<QNetworkAccessManager>& manager) {
+        if (!manager)
+            manager = new QNetworkAccessManager(QCoreApplication::instance());
+        return *manager;
+    }
+
+    // Qt silently repeats a request whose connection closes before any answer, which would file a
+    // record twice. A body that can be read only once prevents that, and a fresh connection each
+    // time means that none has gone stale and needs the repeat.
+    QNetworkReply* sendOnce(QNetworkRequest outgoing, const HttpRequest& request) {
+        outgoing.setRawHeader("Connection", "close");
+        outgoing.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
+        outgoing.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        outgoing.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        auto* body = new OneTimeBody(request.body);
+        QNetworkReply* reply = network(m_writes).sendCustomRequest(outgoing, request.method, body);
+        body->setParent(reply);
+        return reply;
+    }
+
+    QPointer<QNetworkAccessManager> m_reads;
+    QPointer<QNetworkAccessManager> m_writes;
 };
 
 }  // namespace

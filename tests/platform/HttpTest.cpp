@@ -53,6 +53,23 @@ TEST_F(HttpTest, OnlyAWholeBodyWithAGoodStatusIsASuccess) {
     }
 }
 
+TEST_F(HttpTest, APostIsNeverSentTwice) {
+    int received = 0;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&received, socket] {
+            if (socket->readAll().endsWith("record")) {
+                ++received;
+                socket->disconnectFromHost();
+            }
+        });
+    });
+    const HttpRequest post{QString("http://127.0.0.1:%1/").arg(server.serverPort()), "POST", {}, "record"};
+    Http::instance().send(post, &owner, [this](Result<QByteArray> body) { outcome = body; });
+    EXPECT_EQ(bodyOrError(), "error");
+    EXPECT_EQ(received, 1);
+}
+
 TEST_F(HttpTest, GivesUpAfterAMinuteWithoutProgress) {
     getFromServer(&owner);
     clock.advance(59'999);
