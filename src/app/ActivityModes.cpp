@@ -2,8 +2,11 @@
 
 #include "activities/ddquiz/DDQuiz.h"
 #include "activities/keywordcheck/activitykeywordQuiz.h"
+#include "activities/miniexplanation/activityMiniExplanation.h"
 #include "activities/puzzle/activityPuzzle.h"
+#include "activities/scoredtest/activityQti.h"
 #include "activities/timedquiz/activityTs_quiz.h"
+#include "activities/trainer/activityQtp.h"
 
 namespace kalvo {
 namespace {
@@ -18,6 +21,10 @@ ScreenPtr<Activity> make() {
 fActivityView::Factories activityModes() {
     return {
         // Tests and explanations
+        {"QTI", make<activityQti>},
+        {"QTP", make<activityQtp, false>},
+        {"QTP_SCO", make<activityQtp, true>},
+        {"MiniExplanation", make<activityMiniExplanation>},
 
         // Quizzes
         {"Ts_Quiz", make<activityTs_quiz>},

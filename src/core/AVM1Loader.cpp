@@ -85,6 +85,7 @@ void AVM1Loader::finish(const Result<QByteArray>& bytes) {
     auto movie = bytes ? Movie::fromBytes(*bytes) : bytes.error();
     if (!movie) {
         doDebug("AVM1Loader unreadable movie:", movie.error().message, m_ulrPath);
+        emit unreadable();
         emit failed(movie.error().message);
         return;
     }

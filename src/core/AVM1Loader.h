@@ -30,6 +30,8 @@ signals:
     // The movie is on its first frame, and playing.
     void completed(kalvo::Movie* movie);
     void failed(const QString& reason);
+    // Just before failed(), when the bytes did arrive but are no movie.
+    void unreadable();
 
     // Of each attempt.
     void opened();

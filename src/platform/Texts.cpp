@@ -24,7 +24,9 @@ double toNumber(const QString& text) {
     if (trimmed.isEmpty())
         return 0;
     bool isNumber = false;
-    const double value = trimmed.toDouble(&isNumber);
+    const double value = trimmed.startsWith("0x", Qt::CaseInsensitive)
+                             ? double(trimmed.toULongLong(&isNumber, 16))
+                             : trimmed.toDouble(&isNumber);
     return isNumber && std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
 }
 

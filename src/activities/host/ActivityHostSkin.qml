@@ -9,6 +9,7 @@ Item {
 
     ZoomLayer {
         zoom: root.screen.zoom
+        visible: root.screen.activitySub === null
 
         ScreenLoader {
             objectName: "activityMain"
@@ -17,16 +18,9 @@ Item {
         }
     }
 
-    Item {
+    ScreenLoader {
+        objectName: "activitySub"
         anchors.fill: parent
-        visible: root.screen.activitySub !== null
-
-        InputBlocker {}
-
-        ScreenLoader {
-            objectName: "activitySub"
-            anchors.fill: parent
-            screen: root.screen.activitySub
-        }
+        screen: root.screen.activitySub
     }
 }

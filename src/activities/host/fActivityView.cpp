@@ -64,11 +64,20 @@ void fActivityView::show(ScreenPtr<Activity>& layer, const QString& factoryName)
 void fActivityView::buildSceneExplanation() {
     miniexplanationComplete = false;
     m_main.reset();
+    watchSceneExplanation();
+    show(m_sub, "MiniExplanation");
+}
+
+void fActivityView::watchSceneExplanation() {
+    miniexplanationProgressed = false;
     m_watchdog.startOnce(watchdogMs, [this] {
-        if (!miniexplanationComplete)
+        if (miniexplanationComplete)
+            return;
+        if (miniexplanationProgressed)
+            watchSceneExplanation();
+        else
             buildSceneExplanation();
     });
-    show(m_sub, "MiniExplanation");
 }
 
 }  // namespace kalvo

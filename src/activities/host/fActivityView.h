@@ -36,17 +36,20 @@ public:
     // Drops the mini explanation of the second layer, uncovering the main one.
     void closeSubLayer();
 
-    // What the trainer hands to a mini explanation: sco id, image movie, text movie and keyword.
-    QStringList qtpWordArray;
+    // The keyword that the trainer hands to a mini explanation.
+    miniexpObj qtpWordArray;
     // Whether the mini explanation lies over the trainer, or was opened from a lesson's scene.
     bool miniexpQtpFlag = false;
     bool miniexpSceneFlag = false;
     // Set by the mini explanation once it is built. Until then a scene's is made anew every 5 s.
     bool miniexplanationComplete = false;
+    // Set by it whenever bytes arrive. That earns another 5 s, or a slow line would never get through.
+    bool miniexplanationProgressed = false;
 
 private:
     void show(ScreenPtr<Activity>& layer, const QString& factoryName);
     void buildSceneExplanation();
+    void watchSceneExplanation();
 
     Factories m_factories;
     ScreenPtr<Activity> m_main;

@@ -15,6 +15,8 @@ ListRow {
     required property int depth
     required property bool expandable
     required property bool open
+    property color selectedColor: "#ff2299"
+    property color hoveredColor: "#99ddff"
 
     objectName: "row_" + nodeId
     width: ListView.view.width
@@ -31,7 +33,7 @@ ListRow {
         z: -0.5
         anchors.fill: parent
         visible: root.highlighted || root.hovered
-        color: root.highlighted ? "#ff2299" : "#99ddff"
+        color: root.highlighted ? root.selectedColor : root.hoveredColor
     }
 
     contentItem: RowLayout {

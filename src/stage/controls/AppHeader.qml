@@ -10,6 +10,8 @@ Rectangle {
     property string title
     property string subtitle
     property string iconName
+    readonly property alias titleLabel: titleLabel
+    readonly property alias subtitleLabel: subtitleLabel
     default property alias actions: actionRow.data
 
     implicitHeight: Theme.headerHeight
@@ -27,6 +29,8 @@ Rectangle {
             color: Theme.accent
         }
         AppText {
+            id: titleLabel
+
             Layout.fillWidth: true
             Layout.maximumWidth: Math.ceil(implicitWidth)
             text: root.title
@@ -37,6 +41,8 @@ Rectangle {
             elide: Text.ElideRight
         }
         AppText {
+            id: subtitleLabel
+
             Layout.fillWidth: true
             text: root.subtitle
             color: Theme.textMutedOnPrimary

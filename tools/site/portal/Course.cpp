@@ -30,8 +30,14 @@ const QList<CourseItem>& courseItems() {
         {direct, "law_search", "法規", "法規検索",
          "法令の条文を語句で探します。", "learningactivity/Houki-xml-search/index.html"},
 
-        {direct, "trainer", "演習と調べもの", "確認問題トレーニング",
+        {direct, "trainer", "演習と調べもの", "確認問題（総合種）",
          "解き方を確かめながら問題を解きます。", "learningactivity/qtp/index_aid.htm"},
+        {direct, "trainer_d1", "演習と調べもの", "確認問題（第1種）",
+         "第1種の範囲の問題を解きます。", "learningactivity/qtp/index_a.htm"},
+        {direct, "trainer_d2", "演習と調べもの", "確認問題（第2種）",
+         "第2種の範囲の問題を解きます。", "learningactivity/qtp/index_b.htm"},
+        {direct, "trainer_d3", "演習と調べもの", "確認問題（第3種）",
+         "第3種の範囲の問題を解きます。", "learningactivity/qtp/index_c.htm"},
 
         {direct, "timed_quiz", "演習と調べもの", "○×タイムクイズ",
          "制限時間内に○か×かで答えます。", "learningactivity/timeshock_quiz/index.html"},

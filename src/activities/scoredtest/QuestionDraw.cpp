@@ -1,0 +1,84 @@
+#include "activities/scoredtest/QuestionDraw.h"
+
+#include <cmath>
+
+#include "platform/Random.h"
+#include "platform/Texts.h"
+#include "platform/Xml.h"
+
+namespace kalvo {
+namespace {
+
+constexpr int optionButtons = 6;
+
+xml::Nodes itemsOf(xml::Node database, int chapterId, int paragraphId) {
+    xml::Nodes items;
+    for (const xml::Node chapter : xml::children(database, "chapter")) {
+        if (xml::attribute(chapter, "id") != QString::number(chapterId))
+            continue;
+        for (const xml::Node paragraph : xml::children(chapter, "paragraph")) {
+            if (xml::attribute(paragraph, "id") == QString::number(paragraphId))
+                std::ranges::copy(xml::children(paragraph, "item"), std::back_inserter(items));
+        }
+    }
+    return items;
+}
+
+qtiObj readQuestion(xml::Node item) {
+    const auto path = [item](const char* name) { return xml::attribute(item, name).replace('\\', '/'); };
+    const auto number = [item](const char* name) { return toNumber(xml::attribute(item, name)); };
+    // The file does not state the correct option in the clear.
+    const double correct = number("ans_num3") / number("ans_num1") - number("ans_num2");
+    return {
+        .id = xml::attribute(item, "id"),
+        .quehead_src = path("quehead_src"),
+        .quehead_src_vec = path("quehead_src_vec"),
+        .que_src = path("que_src"),
+        .des_src = path("des_src"),
+        .ans_len = std::clamp(wholePart(number("ans_len")), 0, optionButtons),
+        .ans_numResult = std::isfinite(correct) ? wholePart(correct) : 0,
+    };
+}
+
+template <typename List>
+void shuffle(List& list, Random& random) {
+    for (qsizetype left = std::ssize(list); left > 1; --left)
+        std::swap(list[left - 1], list[random.below(left)]);
+}
+
+}  // namespace
+
+Result<QList<qtiObj>> drawQuestions(const QtiTestList& list, const QByteArray& database, bool checkMode,
+                                    Random& random) {
+    const Result<xml::Document> document = xml::parse(database);
+    if (!document)
+        return document.error();
+    const xml::Node root = (*document)->document_element();
+
+    QList<qtiObj> questions;
+    int chapter = checkMode ? 1 : list.chapterIdNum;
+    int paragraph = 0;
+    for (const int count : list.qtiTestItemArray) {
+        xml::Nodes items = itemsOf(root, chapter, ++paragraph);
+        if (checkMode && items.empty()) {
+            paragraph = 1;
+            items = itemsOf(root, ++chapter, paragraph);
+        }
+        if (std::ssize(items) < count)
+            return Error{
+                QString("Chapter %1, paragraph %2 has too few questions").arg(chapter).arg(paragraph)};
+        if (list.queRandomMode)
+            shuffle(items, random);
+        std::transform(items.begin(), items.begin() + count, std::back_inserter(questions), readQuestion);
+    }
+    if (questions.isEmpty())
+        return Error{"The test list asks for no questions"};
+
+    if (list.queRandomMode)
+        shuffle(questions, random);
+    for (int position = 0; position < questions.size(); ++position)
+        questions[position].ans_idNum = position + 1;
+    return questions;
+}
+
+}  // namespace kalvo

@@ -1,0 +1,11 @@
+import QtQuick
+import Kalvo.Core
+import Kalvo.Stage
+
+// A row of the subject tree.
+MyObjRenderer {
+    verticalPadding: Theme.gap
+    iconName: expandable ? "folder" : "file"
+    selectedColor: Theme.primary
+    hoveredColor: Theme.primarySoft
+}

@@ -1,0 +1,99 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kalvo.Activities
+import Kalvo.Stage
+
+// The set's theme beside its articles and their points. The item's own article lights up.
+// Neighbouring cells overlap by one unit, so that they share their outline.
+Scroller {
+    id: root
+
+    required property QtpQuestions questions
+    readonly property real themeWidth: 130
+    readonly property real articleWidth: 170
+
+    contentHeight: rows.y + rows.height
+
+    Row {
+        id: heading
+
+        objectName: "qtpsummary"
+        spacing: -1
+
+        Repeater {
+            model: ["テーマ", "項目", "ポイント"]
+
+            ThemeCell {
+                required property int index
+                required property string modelData
+
+                width: [root.themeWidth, root.articleWidth, rows.width - root.articleWidth + 1][index]
+                fill: Theme.primarySoft
+                text: modelData
+                color: Theme.primary
+                font.bold: true
+            }
+        }
+    }
+
+    ThemeCell {
+        y: rows.y
+        width: root.themeWidth
+        height: Math.max(implicitHeight, rows.height)
+        fill: Theme.ground
+        objectName: "theme"
+        text: root.questions.theme
+        font.bold: true
+    }
+
+    Column {
+        id: rows
+
+        x: root.themeWidth - 1
+        y: heading.height - 1
+        width: root.width - x
+        spacing: -1
+
+        Repeater {
+            model: root.questions.articles
+
+            Rectangle {
+                id: row
+
+                required property int index
+                required property var modelData
+                readonly property bool lit: index + 1 === root.questions.litArticle
+
+                objectName: "qtparticle" + (index + 1)
+                width: rows.width
+                height: Math.max(72, article.implicitHeight, point.implicitHeight)
+                color: lit ? Theme.accentSoft : Theme.surface
+
+                Rectangle {
+                    visible: row.lit
+                    width: 6
+                    height: row.height
+                    color: Theme.accent
+                }
+                ThemeCell {
+                    id: article
+
+                    width: root.articleWidth
+                    height: row.height
+                    objectName: "article"
+                    text: row.modelData.label
+                    font.bold: true
+                }
+                ThemeCell {
+                    id: point
+
+                    x: root.articleWidth - 1
+                    width: row.width - x
+                    height: row.height
+                    objectName: "point"
+                    text: row.modelData.point
+                }
+            }
+        }
+    }
+}
