@@ -42,6 +42,8 @@ const Mode modes[] = {
     // Law
 
     // Simulators
+    {"Activity_LoCase_network", "iService", launching("network")},
+    {"Activity_CalculateSim", "answer_btn", launching("ktkk_010101")},
 };
 
 // From the view change to the drawn screen, with everything that it loads over loopback.

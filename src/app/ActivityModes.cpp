@@ -7,6 +7,8 @@
 #include "activities/scoredtest/activityQti.h"
 #include "activities/timedquiz/activityTs_quiz.h"
 #include "activities/trainer/activityQtp.h"
+#include "simulators/calculation/activityCalculateSim.h"
+#include "simulators/network/activityLoCase_network.h"
 
 namespace kalvo {
 namespace {
@@ -35,6 +37,8 @@ fActivityView::Factories activityModes() {
         // Law
 
         // Simulators
+        {"CalculateSim", make<activityCalculateSim>},
+        {"LoCase_network", make<activityLoCase_network>},
     };
 }
 
