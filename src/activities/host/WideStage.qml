@@ -5,7 +5,7 @@ import Kalvo.Stage
 DesignStage {
     // The room that content should take, centred. It grows a little in a wide window, where the
     // stage is small and text would be hard to read.
-    readonly property real bodyWidth: Math.min(width, 1000)
+    readonly property real bodyWidth: Math.min(width, 950)
     readonly property real bodyX: (width - bodyWidth) / 2
 
     width: parent.width / scale

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kalvo.Activities
+import Kalvo.Player
 import Kalvo.Stage
 
 // A mini explanation's three windows: its text, its image, and over them the list of items.
@@ -62,7 +63,7 @@ Item {
                 visible: root.hasItem
                 width: body.width - x
                 height: body.height
-                iconName: "board"
+                iconName: "chart"
                 caption: "図"
                 closable: false
 
@@ -78,8 +79,15 @@ Item {
                     visible: root.screen.image.movie === null
                 }
             }
+            Mascot {
+                x: (body.width - listWindow.width - width) / 2 - Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !root.hasItem
+                width: 140
+            }
             AppText {
                 anchors.centerIn: parent
+                anchors.horizontalCenterOffset: listWindow.shift
                 visible: !root.hasItem && !root.screen.listOpen
                 text: "「一覧を開く」から、読みたい項目を選んでください。"
                 color: Theme.textMuted
@@ -103,7 +111,6 @@ Item {
             AppButton {
                 objectName: "open_list_btn"
                 enabled: root.screen.canOpenList
-                kind: AppButton.Primary
                 iconName: "list"
                 text: "一覧を開く"
                 onClicked: root.screen.listOpen = true
@@ -120,8 +127,14 @@ Item {
             InputBlocker {}
         }
         MiniWindow {
+            id: listWindow
+
+            // Leaves room for the mascot.
+            readonly property real shift: root.hasItem ? 0 : 80
+
             objectName: "win_list_mc"
             anchors.centerIn: body
+            anchors.horizontalCenterOffset: shift
             visible: root.screen.listOpen
             width: 560
             height: Math.min(body.height, captionHeight + list.contentHeight + Theme.gapSmall)

@@ -85,7 +85,7 @@ ItemMoviePane {
 
             objectName: "mark"
             correct: root.questions.verdict === QtpQuestions.Correct
-            size: 44
+            size: 38
         }
         AppText {
             anchors.verticalCenter: parent.verticalCenter

@@ -67,12 +67,24 @@ Item {
                 maximumLineCount: 2
                 elide: Text.ElideRight
             }
-            AppText {
-                width: parent.width
-                lineHeight: 1.4
-                text: !root.onForm ? "左の一覧で科目を開き、解きたい問題を選んでください。\n\n迷ったときは、テーマ・原理・キーワード・解き方のタブが助けになります。\n\nここでの解答は、成績に記録されません。"
-                    : root.trainer.hasSet ? "「開始する」を押すと、1問ずつ順に出題します。"
-                    : "左の一覧で、この科目の問題を選んでください。"
+            Repeater {
+                model: !root.onForm ? ["左の一覧で科目を開き、\n解きたい問題を選びます。", "迷ったら、原理や解き方の\nタブで確かめられます。", "成績には記録されません。\n何度でも練習できます。"]
+                     : root.trainer.hasSet ? ["「開始する」を押すと、\n1問ずつ順に出題します。"]
+                     : ["左の一覧で、この科目の\n問題を選んでください。"]
+
+                AppText {
+                    required property string modelData
+
+                    leftPadding: 32
+                    lineHeight: 1.3
+                    text: modelData
+
+                    Icon {
+                        name: "check"
+                        color: Theme.primaryLight
+                        size: 20
+                    }
+                }
             }
             Column {
                 objectName: "r1"

@@ -14,6 +14,6 @@ AppText {
         z: -1
         anchors.fill: parent
         color: root.fill
-        border.color: Theme.lineStrong
+        border { color: Theme.line; width: 2 }
     }
 }

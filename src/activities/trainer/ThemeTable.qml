@@ -4,7 +4,7 @@ import Kalvo.Activities
 import Kalvo.Stage
 
 // The set's theme beside its articles and their points. The item's own article lights up.
-// Neighbouring cells overlap by one unit, so that they share their outline.
+// Neighbouring cells overlap by their outline's width, so that they share it.
 Scroller {
     id: root
 
@@ -18,7 +18,7 @@ Scroller {
         id: heading
 
         objectName: "qtpsummary"
-        spacing: -1
+        spacing: -2
 
         Repeater {
             model: ["テーマ", "項目", "ポイント"]
@@ -27,7 +27,7 @@ Scroller {
                 required property int index
                 required property string modelData
 
-                width: [root.themeWidth, root.articleWidth, rows.width - root.articleWidth + 1][index]
+                width: [root.themeWidth, root.articleWidth, rows.width - root.articleWidth + 2][index]
                 fill: Theme.primarySoft
                 text: modelData
                 color: Theme.primary
@@ -49,10 +49,10 @@ Scroller {
     Column {
         id: rows
 
-        x: root.themeWidth - 1
-        y: heading.height - 1
+        x: root.themeWidth - 2
+        y: heading.height - 2
         width: root.width - x
-        spacing: -1
+        spacing: -2
 
         Repeater {
             model: root.questions.articles
@@ -70,6 +70,7 @@ Scroller {
                 color: lit ? Theme.accentSoft : Theme.surface
 
                 Rectangle {
+                    z: 1
                     visible: row.lit
                     width: 6
                     height: row.height
@@ -87,7 +88,7 @@ Scroller {
                 ThemeCell {
                     id: point
 
-                    x: root.articleWidth - 1
+                    x: root.articleWidth - 2
                     width: row.width - x
                     height: row.height
                     objectName: "point"
