@@ -106,8 +106,13 @@ void Server::strike(Fault fault, const Request& request, QTcpSocket* socket) {
     }
 }
 
-int Server::heldCount() const {
-    return int(std::ranges::count_if(m_held, [](const Held& held) { return isWaiting(held.socket); }));
+QList<Request> Server::heldRequests() const {
+    QList<Request> requests;
+    for (const Held& held : m_held) {
+        if (isWaiting(held.socket))
+            requests << held.request;
+    }
+    return requests;
 }
 
 void Server::release() {

@@ -23,7 +23,7 @@ public:
 
     void addFault(Fault fault, const Match& match) { m_plans.append({fault, match}); }
     void clearFaults() { m_plans.clear(); }
-    int heldCount() const;
+    QList<Request> heldRequests() const;
     void release();
 
 protected:

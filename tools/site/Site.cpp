@@ -119,8 +119,8 @@ void Site::clearFaults() {
     onServer([&] { m_server->clearFaults(); });
 }
 
-int Site::heldCount() const {
-    return onServer([&] { return m_server->heldCount(); });
+QList<Request> Site::heldRequests() const {
+    return onServer([&] { return m_server->heldRequests(); });
 }
 
 void Site::release() {

@@ -54,8 +54,9 @@ public:
     // Of several faults that choose one request, the first added strikes.
     void fail(Fault fault, const Match& match);
     void clearFaults();
-    // How many requests are delayed or unanswered while their clients still wait.
-    int heldCount() const;
+    // The requests that are delayed or unanswered while their clients still wait.
+    QList<Request> heldRequests() const;
+    int heldCount() const { return int(heldRequests().size()); }
     // Answers the delayed requests.
     void release();
 

@@ -19,7 +19,10 @@ SiteDriver::SiteDriver() : site(buildPath("sample")) {
         throw DriverError(read.error().message);
     settings = *read;
     settings.productionStart = settings.testStart = QString();  // until openPortal()
-    heldRequests = [this] { return site.heldCount(); };
+    heldRequests = [this] {
+        return int(
+            std::ranges::count_if(site.heldRequests(), std::bind_front(&NumberedHttp::isAwaited, &m_http)));
+    };
 }
 
 QJsonValue SiteDriver::callBack(const QString& name, const QString& argument) {

@@ -5,6 +5,7 @@
 #include "site/Site.h"
 #include "site/portal/Course.h"
 #include "support/driver/AppDriver.h"
+#include "support/driver/NumberedHttp.h"
 #include "support/driver/WebPage.h"
 
 namespace kalvo::test {
@@ -47,6 +48,7 @@ public:
 private:
     void launchItem(const site::CourseItem& item, const QString& level);
 
+    NumberedHttp m_http;
     QString m_sessionId;
     QString m_lmsId;
 };
