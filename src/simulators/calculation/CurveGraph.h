@@ -20,6 +20,7 @@ public:
     // The origin and the size are in the movie's pixels.
     void draw(const Calculation& calculation, const CalculationUnit& unit, QPointF origin, QSizeF size);
     void clear();
+    QRectF bounds() const { return m_toMovie.mapRect(m_surface.bounds()); }
     void paint(QPainter& painter) const;
 
 signals:

@@ -121,6 +121,15 @@ void DrawingSurface::drawRoundRectComplex(qreal x, qreal y, qreal width, qreal h
     addFigure(figure);
 }
 
+QRectF DrawingSurface::bounds() const {
+    QRectF bounds;
+    for (const Layer& layer : m_layers) {
+        const qreal width = layer.pen.widthF();
+        bounds |= layer.path.controlPointRect().adjusted(-width, -width, width, width);
+    }
+    return bounds;
+}
+
 void DrawingSurface::paint(QPainter& painter) const {
     for (const Layer& layer : m_layers) {
         painter.save();

@@ -35,6 +35,8 @@ public:
     void drawRoundRectComplex(qreal x, qreal y, qreal width, qreal height, qreal topLeft, qreal topRight,
                               qreal bottomLeft, qreal bottomRight);
 
+    // Around all that is drawn, with room for the width of its lines.
+    QRectF bounds() const;
     void paint(QPainter& painter) const;
 
 private:

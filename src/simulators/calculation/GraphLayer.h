@@ -7,7 +7,8 @@
 
 namespace kalvo {
 
-// Paints a CurveGraph. It enlarges by itself, since a scaled item's picture would blur.
+// Paints a CurveGraph over its parent, and makes itself just as large as the drawing so that little
+// is painted again. It enlarges by itself, since a scaled item's picture would blur.
 class GraphLayer : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +25,8 @@ signals:
     void lookChanged();
 
 private:
+    void fitDrawing();
+
     QPointer<CurveGraph> m_graph;
     qreal m_zoom = 1;
 };

@@ -36,14 +36,14 @@ Item {
             onPressedChanged: if (!pressed) root.screen.calculate(value)
         }
     }
-    GraphLayer {
+    Item {
         objectName: "grapharea"
         visible: root.screen.graphShown
         x: stage.x
         y: stage.y
         width: stage.width * stage.scale
         height: stage.height * stage.scale
-        zoom: stage.scale
-        graph: root.screen.graph
+
+        GraphLayer { zoom: stage.scale; graph: root.screen.graph }
     }
 }
