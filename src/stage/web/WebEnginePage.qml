@@ -9,11 +9,13 @@ WebEngineView {
     required property WebView view
 
     backgroundColor: Theme.ground
+    settings.errorPageEnabled: false
     settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
 
     Component.onCompleted: url = view.requestedUrl
     onUrlChanged: view.location = url
     onCanGoBackChanged: view.canGoBack = canGoBack
+    onRenderProcessTerminated: view.finishLoad(url, false)
     onContextMenuRequested: request => request.accepted = true
     onNavigationRequested: request => {
         if (!view.mayChangeLocation(request.url, request.isMainFrame))
@@ -22,7 +24,7 @@ WebEngineView {
     // A cancelled location change ends as a stopped load, which is neither outcome.
     onLoadingChanged: info => {
         if (info.status === WebEngineView.LoadSucceededStatus || info.status === WebEngineView.LoadFailedStatus)
-            view.loadFinished(info.status === WebEngineView.LoadSucceededStatus);
+            view.finishLoad(info.url, info.status === WebEngineView.LoadSucceededStatus);
     }
 
     Connections {

@@ -19,6 +19,11 @@ void WebView::historyBack() {
         emit backRequested();
 }
 
+void WebView::finishLoad(const QUrl& url, bool succeeded) {
+    m_failedUrl = succeeded ? QUrl() : url;
+    emit loadFinished(succeeded);
+}
+
 bool WebView::mayChangeLocation(const QUrl& target, bool isMainFrame) const {
     return !allowsLocationChange || allowsLocationChange(target, isMainFrame);
 }

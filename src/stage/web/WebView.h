@@ -20,6 +20,7 @@ class WebView : public QObject {
     Q_PROPERTY(bool started READ isStarted NOTIFY loadRequested)
     Q_PROPERTY(QUrl location MEMBER m_location NOTIFY pageChanged)
     Q_PROPERTY(bool canGoBack MEMBER m_canGoBack NOTIFY pageChanged)
+    Q_PROPERTY(bool failed READ hasFailed NOTIFY loadFinished)
 public:
     using QObject::QObject;
 
@@ -28,7 +29,10 @@ public:
     void setViewport(const QRectF& viewport);
 
     void load(const QUrl& url);
-    void historyBack();
+    Q_INVOKABLE void historyBack();
+    // Loads the page that failed once more.
+    Q_INVOKABLE void retry() { load(m_failedUrl); }
+    bool hasFailed() const { return !m_failedUrl.isEmpty(); }
     void runScript(const QString& script) { emit scriptRequested(script); }
     QUrl location() const { return m_location; }
     bool isStarted() const { return !m_requestedUrl.isEmpty(); }
@@ -38,6 +42,7 @@ public:
 
     // For the engine's side.
     Q_INVOKABLE bool mayChangeLocation(const QUrl& target, bool isMainFrame) const;
+    Q_INVOKABLE void finishLoad(const QUrl& url, bool succeeded);
 
 signals:
     void loadFinished(bool succeeded);
@@ -53,6 +58,7 @@ private:
     QRectF m_viewport;
     QUrl m_requestedUrl;
     QUrl m_location;
+    QUrl m_failedUrl;
     bool m_canGoBack = false;
 };
 

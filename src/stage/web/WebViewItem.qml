@@ -32,4 +32,11 @@ Item {
         width: root.width > 0 ? root.width : Window.width
         height: root.height > 0 ? root.height : Window.height
     }
+
+    LoadFailureBar {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - height - Theme.gap
+        width: Math.min(parent.width - 2 * Theme.gap, 720)
+        view: root.view
+    }
 }
