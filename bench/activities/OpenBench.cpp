@@ -40,6 +40,10 @@ const Mode modes[] = {
     // Quizzes
 
     // Law
+    {"Activity_Law", "lst", launching("law_study")},
+    {"Activity_HoukiSearch", "sampleCB1", launching("law_search")},
+    // Up to its header: the page itself comes from the web engine's own process.
+    {"Activity_KeywordSearch", "keywordSearchTitle", launching("keyword_search")},
 
     // Simulators
     {"Activity_LoCase_network", "iService", launching("network")},

@@ -7,6 +7,9 @@
 #include "activities/scoredtest/activityQti.h"
 #include "activities/timedquiz/activityTs_quiz.h"
 #include "activities/trainer/activityQtp.h"
+#include "law/keywords/activityKeywordSearch.h"
+#include "law/search/activityHoukiSearch.h"
+#include "law/study/activityLaw.h"
 #include "simulators/calculation/activityCalculateSim.h"
 #include "simulators/network/activityLoCase_network.h"
 
@@ -35,6 +38,9 @@ fActivityView::Factories activityModes() {
         {"KeywordQuiz", make<activitykeywordQuiz>},
 
         // Law
+        {"Law", make<activityLaw>},
+        {"HoukiSearch", make<activityHoukiSearch>},
+        {"KeywordSearch", make<activityKeywordSearch>},
 
         // Simulators
         {"CalculateSim", make<activityCalculateSim>},

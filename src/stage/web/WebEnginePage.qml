@@ -2,12 +2,14 @@ import QtQuick
 import QtWebEngine
 import Kalvo.Stage
 
-// A WebView's page in Qt WebEngine: the only file that knows the engine.
+// A WebView's page in Qt WebEngine: with ConfinedProfile, all that knows the engine.
 WebEngineView {
     id: root
 
     required property WebView view
 
+    profile: view.localFolder === "" ? WebEngine.defaultProfile
+                                     : confined.forFolder(view.localFolder) as WebEngineProfile
     backgroundColor: Theme.ground
     settings.errorPageEnabled: false
     settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
@@ -21,11 +23,18 @@ WebEngineView {
         if (!view.mayChangeLocation(request.url, request.isMainFrame))
             request.reject();
     }
+    // A confined page gets no second window: such a link counts as a change of its own location.
+    onNewWindowRequested: request => {
+        if (view.localFolder !== "" && view.mayChangeLocation(request.requestedUrl, true))
+            url = request.requestedUrl;
+    }
     // A cancelled location change ends as a stopped load, which is neither outcome.
     onLoadingChanged: info => {
         if (info.status === WebEngineView.LoadSucceededStatus || info.status === WebEngineView.LoadFailedStatus)
             view.finishLoad(info.url, info.status === WebEngineView.LoadSucceededStatus);
     }
+
+    ConfinedProfile { id: confined }
 
     Connections {
         function onLoadRequested() { root.url = root.view.requestedUrl; }

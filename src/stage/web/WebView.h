@@ -21,6 +21,7 @@ class WebView : public QObject {
     Q_PROPERTY(QUrl location MEMBER m_location NOTIFY pageChanged)
     Q_PROPERTY(bool canGoBack MEMBER m_canGoBack NOTIFY pageChanged)
     Q_PROPERTY(bool failed READ hasFailed NOTIFY loadFinished)
+    Q_PROPERTY(QString localFolder MEMBER m_localFolder CONSTANT)
 public:
     using QObject::QObject;
 
@@ -28,6 +29,8 @@ public:
     QRectF viewport() const { return m_viewport; }
     void setViewport(const QRectF& viewport);
 
+    // Before the first load: the page may read no local file outside this folder.
+    void confineToFolder(const QString& folder) { m_localFolder = folder; }
     void load(const QUrl& url);
     Q_INVOKABLE void historyBack();
     // Loads the page that failed once more.
@@ -59,6 +62,7 @@ private:
     QUrl m_requestedUrl;
     QUrl m_location;
     QUrl m_failedUrl;
+    QString m_localFolder;
     bool m_canGoBack = false;
 };
 
