@@ -76,6 +76,8 @@ protected:
     Clip(std::shared_ptr<MovieContext> context, const ClipDefinition& definition, Clip* parentClip);
 
     MovieContext& context() const { return *m_context; }
+    // Off the stage, neither this clip nor those inside it move or sound.
+    void setOnStage(bool onStage);
 
 private:
     friend class DisplayList;
@@ -93,7 +95,6 @@ private:
     void follow(const Placement& placement);
     // The placement with what the app has set laid over it.
     Placement overridden(Placement placement) const;
-    void setOnStage(bool onStage);
 
     std::shared_ptr<MovieContext> m_context;
     const ClipDefinition& m_definition;

@@ -26,6 +26,8 @@ public:
 
     // From 0 to 1, for all the movie's sounds.
     void setVolume(qreal volume);
+    // Holds every timeline of the movie where it is, whether it plays or not. Jumps still work.
+    void setFrozen(bool frozen) { setOnStage(!frozen); }
 
     // Draws the current frame over what the image holds. `transform` leads from the movie's pixels
     // to the image's.

@@ -10,6 +10,8 @@ QtObject {
     readonly property color lineStrong: "#7f8fa6"
     readonly property color shadow: "#1a0f2747"
     readonly property color scrim: "#990c1b30"
+    // Beside a stage that does not fill the window.
+    readonly property color surround: "#0a1f3c"
 
     readonly property color primary: "#17457f"
     readonly property color primaryDark: "#0f2f59"

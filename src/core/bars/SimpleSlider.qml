@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Kalvo.Stage
 
-// The time bar's slider: a broad track and a square thumb.
+// The time bar's slider: a track and a square thumb.
 T.Slider {
     id: root
 
@@ -17,8 +17,8 @@ T.Slider {
         objectName: "track"
         y: (root.height - height) / 2
         width: root.width
-        height: 16
-        radius: 8
+        height: Math.round(root.thumbSize / 4) + 2
+        radius: height / 2
         color: Qt.alpha(Theme.textOnPrimary, 0.25)
 
         Rectangle {
@@ -36,10 +36,7 @@ T.Slider {
         width: root.thumbSize
         height: root.thumbSize
         radius: root.thumbSize / 4
-        border.color: Theme.primaryDark
-        gradient: Gradient {
-            GradientStop { position: 0; color: root.pressed ? "#999999" : root.hovered ? "#e5e5e5" : Theme.surface }
-            GradientStop { position: 1; color: root.pressed ? "#555555" : root.hovered ? "#7d7d7d" : Theme.line }
-        }
+        border.width: 0
+        color: root.pressed ? Theme.accent : root.hovered ? Theme.accentSoft : Theme.surface
     }
 }

@@ -1,7 +1,6 @@
 #include "player/lesson/ScoXmlManager.h"
 
 #include "core/SharedData.h"
-#include "platform/Http.h"
 #include "platform/Trace.h"
 
 namespace kalvo {
@@ -13,7 +12,8 @@ xml::Document heldDocument;
 
 void ScoXmlManager::loadXML(const QString& url) {
     trace("ScoXmlManager load xmlFullPath", url);
-    Http::instance().get(url, this, [this](Result<QByteArray> body) {
+    cancel();
+    m_load = Http::instance().get(url, this, [this](Result<QByteArray> body) {
         if (const Status held = body ? hold(*body) : body.error(); !held) {
             trace("ScoXmlManager Load error", held.error().message);
             emit failed();
@@ -22,6 +22,11 @@ void ScoXmlManager::loadXML(const QString& url) {
         trace("ScoXmlManager xmlLoaded");
         emit loaded();
     });
+}
+
+void ScoXmlManager::cancel() {
+    if (m_load)
+        m_load->cancel();
 }
 
 Status ScoXmlManager::hold(const QByteArray& bytes) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "platform/Http.h"
 #include "platform/Xml.h"
 
 namespace kalvo {
@@ -14,8 +15,9 @@ class ScoXmlManager : public QObject {
 public:
     using QObject::QObject;
 
-    // Ends in loaded() or failed(), unless the manager is deleted first.
+    // Ends in loaded() or failed(), unless it is cancelled or another load replaces it.
     void loadXML(const QString& url);
+    void cancel();
     // Makes these bytes the held file and stores its text in SharedData.
     static Status hold(const QByteArray& bytes);
     static xml::Document document();
@@ -35,6 +37,8 @@ signals:
 
 private:
     static xml::Nodes named(std::string_view name);
+
+    QPointer<HttpCall> m_load;
 };
 
 }  // namespace kalvo

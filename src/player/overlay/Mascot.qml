@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Kalvo.Stage
@@ -10,17 +9,27 @@ Item {
     property bool pressed: false
     property string text: "ミニ解説"
 
-    component Part: Rectangle {
-        color: Theme.surface
-        border.color: Theme.primary
-        border.width: 2
-        antialiasing: true
+    component Piece: ShapePath {
+        property alias outline: svg.path
+
+        strokeColor: Theme.primary
+        strokeWidth: 2
+        fillColor: Theme.accent
+        capStyle: ShapePath.RoundCap
+        joinStyle: ShapePath.RoundJoin
+
+        PathSvg { id: svg }
+    }
+
+    function rounded(x: real, y: real, w: real, h: real, r: real): string {
+        const arc = (dx, dy) => `a${r} ${r} 0 0 1 ${dx} ${dy}`;
+        return `M${x + r} ${y}h${w - 2 * r}${arc(r, r)}v${h - 2 * r}${arc(-r, r)}h${2 * r - w}${arc(-r, -r)}v${2 * r - h}${arc(r, -r)}Z`;
     }
 
     implicitWidth: 80
     implicitHeight: width * 1.2
 
-    Item {
+    Shape {
         anchors.centerIn: parent
         width: 80
         height: 96
@@ -28,53 +37,29 @@ Item {
 
         Behavior on scale { NumberAnimation { duration: Theme.quickMs } }
 
-        Part { x: 38.5; y: 10; width: 3; height: 10 }
-        Part { x: 34; y: 1; width: 12; height: 12; radius: 6; color: Theme.accent }
-        Part { x: 6; y: 31; width: 68; height: 16; radius: 5; color: Theme.accent }
-        Part { x: 23; y: 56; width: 34; height: 24; radius: 9; color: Theme.primarySoft }
-        Part { x: 12; y: 18; width: 56; height: 42; radius: 16 }
-        Part { x: 19; y: 25; width: 42; height: 28; radius: 11; color: Theme.primaryDark }
-
-        Repeater {
-            model: [28, 46]
-
-            Rectangle {
-                required property int modelData
-
-                x: modelData
-                y: 36 - height / 2
-                width: 6
-                height: root.pressed ? 3 : 9
-                radius: 3
-                color: "#8fe3ff"
-                antialiasing: true
-            }
+        Piece { outline: "M40 10V20"; strokeWidth: 3; strokeColor: Theme.primaryLight }
+        Piece { outline: root.rounded(35, 2, 10, 10, 5) }
+        Piece { outline: root.rounded(7, 32, 66, 14, 5) }
+        Piece { outline: root.rounded(24, 56, 32, 24, 9); fillColor: Theme.primarySoft }
+        Piece { outline: root.rounded(13, 19, 54, 40, 15); fillColor: Theme.surface }
+        Piece { outline: root.rounded(20, 26, 40, 26, 10); fillColor: Theme.primaryDark }
+        Piece {
+            outline: root.pressed ? "M29 37H33 M47 37H51" : "M31 34V38 M49 34V38"
+            strokeColor: "#8fe3ff"
+            strokeWidth: root.pressed ? 3 : 6
+            fillColor: "transparent"
         }
-        Shape {
-            ShapePath {
-                strokeColor: "#8fe3ff"
-                strokeWidth: 2
-                fillColor: "transparent"
-                capStyle: ShapePath.RoundCap
+        Piece { outline: "M35 44Q40 49 45 44"; strokeColor: "#8fe3ff"; fillColor: "transparent" }
+        Piece { outline: root.rounded(37, 63, 6, 6, 3); strokeWidth: -1 }
+        Piece { outline: root.rounded(1, 73, 78, 22, 11); strokeColor: Theme.surface }
 
-                PathSvg { path: "M35 44Q40 49 45 44" }
-            }
-        }
-        Part { x: 37; y: 63; width: 6; height: 6; radius: 3; color: Theme.accent; border.width: 0 }
-        Part {
-            y: 72
-            width: 80
-            height: 23
-            radius: height / 2
-            color: Theme.accent
-            border.color: Theme.surface
-
-            AppText {
-                anchors.centerIn: parent
-                text: root.text
-                font.pixelSize: Theme.fontSmall
-                font.bold: true
-            }
+        AppText {
+            y: 84 - height / 2
+            width: parent.width
+            text: root.text
+            font.pixelSize: Theme.fontSmall
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
         }
     }
 }

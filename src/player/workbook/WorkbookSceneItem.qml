@@ -33,17 +33,12 @@ Card {
         height: root.snapshotHeight
         clip: true
 
-        DesignStage {
-            width: root.scene ? root.scene.designSize.width : 1
-            height: root.scene ? root.scene.designSize.height : 1
-
-            ScreenLoader {
-                objectName: "sceneImageSwf"
-                anchors.fill: parent
-                visible: root.inSight
-                enabled: false
-                screen: root.scene
-            }
+        ScreenLoader {
+            objectName: "sceneImageSwf"
+            anchors.fill: parent
+            visible: root.inSight
+            enabled: false
+            screen: root.scene
         }
         AppText {
             objectName: "sceneTitleArea"

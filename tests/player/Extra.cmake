@@ -1,0 +1,1 @@
+target_link_libraries(test_player PRIVATE kalvo_movie_writer)
