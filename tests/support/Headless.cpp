@@ -56,3 +56,7 @@ bool waitUntil(const std::function<bool()>& condition, int limitMs) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig";
 }
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
