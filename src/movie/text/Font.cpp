@@ -21,13 +21,16 @@ Glyph fallbackGlyph(char32_t character, bool bold, bool italic) {
     if (const auto found = known.constFind(key); found != known.constEnd())
         return *found;
 
-    QFont font("IPAPGothic", -1, bold ? QFont::Bold : QFont::Normal, italic);
+    QFont font("IPAPGothic", -1, QFont::Normal, italic);
     font.setPixelSize(int(glyphSquare));
     font.setHintingPreference(QFont::PreferNoHinting);
     const QString text = QString::fromUcs4(&character, 1);
     Glyph glyph{{}, QFontMetricsF(font).horizontalAdvance(text)};
     glyph.path.addText(0, 0, font, text);
     glyph.path.setFillRule(Qt::WindingFill);
+    // The font has no bold face, and Qt does not thicken glyphs this large.
+    if (bold)
+        glyph.path.addPath(glyph.path.translated(glyphSquare / 24, 0));
     return known[key] = glyph;
 }
 
