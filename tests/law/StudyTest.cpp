@@ -91,4 +91,17 @@ TEST_F(StudyTest, AllThreeActivitiesOpenFromTheCourseMenuAndLeadBack) {
     }
 }
 
+TEST_F(StudyTest, AllThreeActivitiesOpenFromALessonAndLeadBack) {
+    app.start();
+    app.launch("ktkk_010101");
+    app.advance(3000);
+    app.tap("control/tabOpen_btn");
+    for (const auto& [opener, closer] :
+         {std::pair{"houkiSimulatorBtn", "bQuit"}, {"houkiDBBtn", "bClose"}, {"keywordDBBtn", "bClose"}}) {
+        app.tap(opener);
+        app.tap(closer);
+        EXPECT_TRUE(app.root().fPresentView->isVisible()) << opener;
+    }
+}
+
 }  // namespace kalvo::test
