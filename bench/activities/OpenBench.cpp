@@ -29,6 +29,12 @@ void fromMascot(SiteDriver& app) {
     app.root().fActivityView->miniexpItemArray = {{"s03", "units.swf", "units.swf", "電気の量と単位"}};
 }
 
+void fromKeyword(SiteDriver& app) {
+    app.launch("trainer");
+    for (const char* control : {"row_1", "row_1.1", "bStart", "t4", "keyword1"})
+        app.tap(QString("activityMain/") + control);
+}
+
 const Mode modes[] = {
     // Tests and explanations
     {"Activity_QTI", "ansNumBtn1", launching("test_random")},
@@ -36,6 +42,7 @@ const Mode modes[] = {
     {"Activity_QTP_SCO", "answer/n1", launching("ktkk_010101")},
     {"Activity_MiniExplanation", "win_list_btn1", fromMascot},
     {"Activity_MiniExplanation_scene", "TargetImg_sp", fromMascot},
+    {"Activity_MiniExplanation_sub", "TargetImg_sp", fromKeyword},
 
     // Quizzes
 
@@ -69,8 +76,8 @@ void openActivities(benchmark::State& state) {
                 if (!app.isShown(mode.item))
                     return state.SkipWithError((std::string(mode.view) + " did not open").c_str());
             }
-            std::fprintf(stderr, "%s: median %.1f ms, p99 %.1f ms\n", mode.view, percentile(samples, 50),
-                         percentile(samples, 99));
+            std::fprintf(stderr, "%s: first %.1f ms, median %.1f ms, p99 %.1f ms\n", mode.view,
+                         samples.front(), percentile(samples, 50), percentile(samples, 99));
             worst = std::max(worst, percentile(samples, 99));
         }
     }

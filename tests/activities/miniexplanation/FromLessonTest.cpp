@@ -25,8 +25,8 @@ TEST_F(FromLesson, AKeywordOfTheTrainerLeavesTheTrainerAsItWas) {
     app.start();
     app.launch("ktkk_010101");
     app.advance(2000);
-    for (const char* control : {"control/tabOpen_btn", "qtpSimulatorBtn", "activityMain/bNext", "answer/n1", "bMark",
-                                "t5", "s5/step1", "t4"})
+    for (const char* control : {"control/tabOpen_btn", "qtpSimulatorBtn", "activityMain/bNext", "answer/n1",
+                                "bMark", "t5", "s5/step1", "t4"})
         app.tap(control);
     app.saveScreens("activities/trainer-keywords");
     app.site.clearRequests();
