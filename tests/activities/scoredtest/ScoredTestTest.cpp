@@ -169,5 +169,15 @@ TEST_F(ScoredTest, ASingleQuestionWithoutHeaderOrDescriptionFollowsTheWindow) {
     EXPECT_EQ(requestedBelow(app, "/images/"), QStringList{"que_src_vec/q0101.swf"});
 }
 
+TEST_F(ScoredTest, TheSettingsChooseTheCheckListAndUnscaledPlainMovies) {
+    app.settings.qtiKakuninMode = true;
+    app.settings.qtiSwfLoadMode = app.settings.qtiSwfScaleMode = false;
+    app.start();
+    app.launch("test_random");
+    EXPECT_EQ(app.text("qti_totalQue_txt"), "[ 8 問中 ]");
+    EXPECT_EQ(requestedBelow(app, "/que_src/").size(), 8);
+    EXPECT_NEAR(app.rect("swfArea_que_group").width(), 530, 1);
+}
+
 }  // namespace
 }  // namespace kalvo::test
