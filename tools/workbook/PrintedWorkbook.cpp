@@ -17,10 +17,10 @@ const QString page = R"(<!DOCTYPE html>
 <html lang="ja"><head><meta charset="utf-8"><meta name="viewport" content="width=720"><title>%1</title><style>
 body { font-family: IPAPGothic, sans-serif; font-size: 13px; color: #1b2636; max-width: 680px; margin: 0 auto; }
 h1, h2, b { color: #17457f; }
-table { border-collapse: collapse; }
+table { border-collapse: collapse; margin-top: 8px; }
 td { border: 1px solid #d0d9e6; padding: 10px; vertical-align: top; }
 .side { background-color: #f3f6fa; }
-</style></head><body><h1>%1</h1><p>ワークブック　%2　レベル %3</p><table width="100%">%4</table>%5%6</body></html>
+</style></head><body><h1>%1</h1><p>ワークブック　%2　レベル %3</p>%4%5%6</body></html>
 )";
 
 QString row(const QString& side, const QString& main, int sideWidth) {
@@ -47,14 +47,23 @@ QString PrintedWorkbook::pictureName(const QString& lesson, const QString& ident
 }
 
 QString PrintedWorkbook::html() const {
-    QString rows;
+    QStringList rows;
     int number = 0;
     for (xml::Node scene : ScoXmlManager::sceneNode()) {
         if (!isHiddenAt(m_level, xml::attribute(scene, "levelofdifficulty")))
-            rows += sceneRow(scene, ++number);
+            rows << sceneRow(scene, ++number);
+    }
+    rows.removeAll(QString());
+
+    // QTextDocument would break a page in the middle of a row.
+    constexpr int rowsPerPage = 4;
+    QString tables;
+    for (int first = 0; first < rows.size(); first += rowsPerPage) {
+        tables += R"(<table width="100%" style="page-break-after: always">)" +
+                  rows.mid(first, rowsPerPage).join("") + "</table>";
     }
     const QString title = xml::text(ScoXmlManager::document()->select_node("//title/course").node());
-    return page.arg(title.toHtmlEscaped(), m_lesson, m_level, rows, keywordTable(), miniExplanationList());
+    return page.arg(title.toHtmlEscaped(), m_lesson, m_level, tables, keywordTable(), miniExplanationList());
 }
 
 QByteArray PrintedWorkbook::pdf() const {
@@ -79,14 +88,14 @@ QString PrintedWorkbook::sceneRow(xml::Node scene, int number) const {
     const QString ident = xml::attribute(scene, "ident");
     QString side = panelText(xml::child(scene, "panel"));
     if (m_pictures.contains(ident))
-        side = QString(R"(<img src="%1" width="320" height="240">)").arg(pictureName(m_lesson, ident));
+        side = QString(R"(<img src="%1" width="300" height="225">)").arg(pictureName(m_lesson, ident));
     if (side.isEmpty())
         return {};
     const QString title = xml::text(xml::child(xml::child(scene, "animation"), "animationtitle"));
     const QString main =
         QString("<p><b>シーン %1　%2</b></p><p>%3</p>")
             .arg(QString::number(number), title.toHtmlEscaped(), richText(narrationOf(scene), {}));
-    return row(side, main, 344);
+    return row(side, main, 324);
 }
 
 QString PrintedWorkbook::keywordTable() const {

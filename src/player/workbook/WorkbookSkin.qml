@@ -58,7 +58,7 @@ Rectangle {
                 width: parent.width
                 spacing: Theme.gapLarge
 
-                WorkbookNumber { name: "scoNum"; caption: "講座番号"; value: root.screen.page.scoNum }
+                WorkbookNumber { name: "scoNum"; caption: "レッスン番号"; value: root.screen.page.scoNum }
                 WorkbookNumber { name: "chapterNum"; caption: "章"; value: root.screen.page.chapterNum }
                 WorkbookNumber { name: "paragraphNum"; caption: "節"; value: root.screen.page.paragraphNum }
                 WorkbookNumber { name: "articleNum"; caption: "項"; value: root.screen.page.articleNum }
