@@ -46,7 +46,8 @@ TEST_F(Workbook, ShowsTheLevelsScenesAllKeywordsAndPlaysOnAfterwards) {
     EXPECT_EQ(app.rect("scene_2/itemGroup_swf").size(), QSizeF(512, 384));
     EXPECT_EQ(rows("keyword_").size(), 12);
     EXPECT_TRUE(app.text("keyword_2/keywordText").contains("【レジスタンス】"));
-    EXPECT_TRUE(app.text("keyword_11/keywordDesc").contains("の3乗"));
+    EXPECT_TRUE(app.text("keyword_3/keywordDesc").contains("font-size:18px;color:#ff0000\">比例"));
+    EXPECT_NEAR(app.rect("keyword_11/keywordDesc").width(), 1024 * 0.65, 10);
     EXPECT_EQ(rows("mini_").size(), 4);
 
     app.saveScreens("player/workbook");

@@ -42,11 +42,11 @@ Rectangle {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        contentHeight: rows.height
+        contentHeight: sheet.height
         onVisibleChanged: contentY = 0
 
         Column {
-            id: rows
+            id: sheet
 
             x: root.width * 0.02
             width: root.width * 0.96
@@ -71,12 +71,12 @@ Rectangle {
                     required property var modelData
 
                     objectName: "scene_" + sceneNum
-                    width: rows.width
+                    width: sheet.width
                     sceneNum: modelData.sceneNum
                     title: modelData.title
                     narration: modelData.narration
                     scene: modelData.object
-                    snapshotHeight: Math.min(root.height * 0.5, rows.width * 0.7)
+                    snapshotHeight: Math.min(root.height * 0.5, sheet.width * 0.7)
                     inSight: y + height > scroller.contentY && y < scroller.contentY + scroller.height
                 }
             }
@@ -94,7 +94,7 @@ Rectangle {
                         required property int index
 
                         objectName: "keyword_" + index
-                        width: rows.width
+                        width: sheet.width
                         hasHeader: index === 0
                         keywordText: modelData.keywordText
                         keywordDesc: modelData.keywordDesc
@@ -116,7 +116,7 @@ Rectangle {
                         required property int index
 
                         objectName: "mini_" + index
-                        width: rows.width
+                        width: sheet.width
                         hasHeader: index === 0
                         title: modelData
                     }
