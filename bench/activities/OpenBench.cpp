@@ -45,6 +45,10 @@ const Mode modes[] = {
     {"Activity_MiniExplanation_sub", "TargetImg_sp", fromKeyword},
 
     // Quizzes
+    {"Activity_TsQuiz", "light", launching("timed_quiz")},
+    {"Activity_DDQuiz", "keyword3", launching("ktkk_010101")},
+    {"Activity_Puzzle", "tile0", launching("ktkk_010101")},
+    {"Activity_KeywordQuiz", "question_mc9", launching("ktkk_010101")},
 
     // Law
     {"Activity_Law", "lst", launching("law_study")},

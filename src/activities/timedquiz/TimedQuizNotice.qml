@@ -46,7 +46,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     text: rule.modelData[1]
-                    font.pixelSize: Theme.fontHeading
+                    font.pixelSize: root.width < 360 ? Theme.fontBody : Theme.fontHeading
                     verticalAlignment: Text.AlignVCenter
                 }
             }

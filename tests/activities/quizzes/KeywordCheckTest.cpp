@@ -13,7 +13,6 @@ protected:
 
     void open() { app.changeView("Activity_KeywordQuiz"); }
     void openOverSampleLesson() {
-        holdSampleLesson();
         app.launch("ktkk_010101");
         app.advance(3000);
         ASSERT_TRUE(lessonPlays());

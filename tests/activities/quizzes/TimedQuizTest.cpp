@@ -4,7 +4,6 @@
 #include "activities/timedquiz/TimedQuizRound.h"
 #include "activities/timedquiz/activityTs_quiz.h"
 #include "core/AppRoot.h"
-#include "core/SharedData.h"
 #include "platform/Xml.h"
 #include "support/FakeSoundOutput.h"
 #include "support/Headless.h"
@@ -189,8 +188,8 @@ TEST_F(TimedQuiz, AgainFetchesAndDrawsAnewAndAScoreWithoutABandStandsAlone) {
 TEST_F(TimedQuiz, CloseSilencesTheRoundAndLeadsBackToTheMenu) {
     app.settings.qtiSwfMode = true;
     app.start();
-    SharedData::setReturnPage("Menu");
-    app.changeView("Activity_TsQuiz");
+    app.tap("row_section_4");
+    app.tap("row_sco_timed_quiz");
     app.advance(introMs);
     app.tap("btnStart");
     app.advance(1100);
