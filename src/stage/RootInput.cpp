@@ -1,5 +1,6 @@
 #include "stage/RootInput.h"
 
+#include <QCoreApplication>
 #include <QLineF>
 #include <QQuickItem>
 #include <QTouchEvent>
@@ -20,7 +21,7 @@ bool isNear(QPointF a, QPointF b) {
 
 }  // namespace
 
-bool RootInput::eventFilter(QObject*, QEvent* event) {
+bool RootInput::eventFilter(QObject* window, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseMove:
@@ -34,6 +35,9 @@ bool RootInput::eventFilter(QObject*, QEvent* event) {
         case QEvent::TouchCancel:
             m_event = static_cast<QPointerEvent*>(event);
             watchTouch(*static_cast<QTouchEvent*>(event));
+            // Qt Quick would go on hovering over the place where the finger was lifted.
+            if (event->type() == QEvent::TouchEnd)
+                QCoreApplication::postEvent(window, new QEvent(QEvent::Leave));
             break;
         case QEvent::NativeGesture:  // a trackpad's pinch
             if (const auto* gesture = static_cast<QNativeGestureEvent*>(event);

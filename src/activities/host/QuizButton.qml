@@ -8,15 +8,14 @@ AppButton {
 
     required property QuizFrame frame
     property bool main: false
-    readonly property bool over: mouse.hovered && enabled
+    readonly property bool over: hovered && enabled
 
     kind: down || over ? AppButton.Primary
         : main ? (frame.compact ? AppButton.Accent : AppButton.Primary)
         : frame.compact ? AppButton.OnDark : AppButton.Secondary
     font.bold: main
+    hoverEnabled: true
     opacity: enabled ? 1 : 0.5
-
-    HoverHandler { id: mouse; acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad }
 
     background: Rectangle {
         radius: Theme.radius

@@ -15,21 +15,18 @@ T.Button {
 
     objectName: "btn" + letter
     enabled: round.sign === ""
-    hoverEnabled: false
+    hoverEnabled: true
     focusPolicy: Qt.TabFocus
     opacity: enabled || chosen ? 1 : Theme.disabledOpacity
     padding: Theme.gapSmall
     leftPadding: chosen ? mark.x + mark.width : padding
     onClicked: round.pressAnwer(letter)
 
-    // The button's own hover would also stay on where a finger last was.
-    HoverHandler { id: mouse; acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad }
-
     background: Rectangle {
         objectName: "answerBtn"
         radius: Theme.radiusLarge
         color: root.chosen ? (root.correct ? Theme.rightSoft : Theme.wrongSoft)
-             : root.down ? Theme.primaryDark : mouse.hovered && root.enabled ? Theme.primaryLight : Theme.primary
+             : root.down ? Theme.primaryDark : root.hovered && root.enabled ? Theme.primaryLight : Theme.primary
         border.color: root.chosen ? mark.color : Theme.accent
         border.width: root.chosen || root.visualFocus ? 3 : 0
 
