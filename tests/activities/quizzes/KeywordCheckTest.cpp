@@ -124,6 +124,22 @@ TEST_F(KeywordCheckScreen, AQuestionIsEnlargedAndItsPictureOpens) {
     EXPECT_EQ(app.rect("targetImg_mc").topLeft() - window.topLeft(), QPointF(0, 445 - 600));
 }
 
+TEST(KeywordQuizzes, OpenFromTheOverlayAndLeadBackToThePausedLesson) {
+    SiteDriver app;
+    app.start();
+    app.launch("ktkk_010101");
+    app.advance(3000);
+    for (const auto& [button, tile] : {std::pair{"quizBtn", "keyword3"}, {"puzzleBtn", "tile0"}}) {
+        if (app.isShown("control/tabOpen_btn"))
+            app.tap("control/tabOpen_btn");
+        app.tap(button);
+        EXPECT_TRUE(app.isShown(tile));
+        app.tap("btn_close");
+        EXPECT_TRUE(app.isShown("fPresentView"));
+        EXPECT_FALSE(fPresentView::instance().overlay().playStopFlag());
+    }
+}
+
 TEST_F(KeywordCheckScreen, TheLevelDecidesTheQuestions) {
     QString dictionary;
     for (const QString mark : {"K", "B", "D", "E", "A", "C", ""})
