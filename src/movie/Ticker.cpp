@@ -33,14 +33,30 @@ void Ticker::scheduleTick() {
     const qint64 sinceOriginMs = Clock::instance().elapsedMs() - m_originMs;
     // Ticks missed while the process was busy or asleep are not made up.
     m_tickCount = std::max(m_tickCount, sinceOriginMs * Timeline::framesPerSecond / 1000) + 1;
-    const qint64 dueMs = m_tickCount * 1000 / Timeline::framesPerSecond;
-    m_timer.startOnce(dueMs - sinceOriginMs, [this] {
+    startTimer();
+}
+
+bool Ticker::follow(double lateMs) {
+    if (std::exchange(m_isFollowing, true))
+        return false;
+    // Halfway, since a device reports its position with some jitter.
+    if (const qint64 shiftMs = qint64(lateMs / 2)) {
+        m_originMs -= shiftMs;
+        startTimer();
+    }
+    return true;
+}
+
+void Ticker::startTimer() {
+    const qint64 dueMs = m_originMs + m_tickCount * 1000 / Timeline::framesPerSecond;
+    m_timer.startOnce(dueMs - Clock::instance().elapsedMs(), [this] {
         scheduleTick();
         tick();
     });
 }
 
 void Ticker::tick() {
+    m_isFollowing = false;
     std::erase(m_timelines, nullptr);
     // A copy, so that clips born in this tick wait for the next.
     const auto timelines = m_timelines;

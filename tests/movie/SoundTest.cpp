@@ -74,6 +74,15 @@ TEST_F(SoundTest, FramesFollowWhatIsHeardOrElseTheClock) {
     }
 }
 
+TEST_F(SoundTest, TheBeatStaysOnTheFramesOfADeviceThatRunsFast) {
+    speaker.speed = 1.01;
+    const auto movie = opened(narrationOf(risingTone(30)));
+    clock.advance(20'000, [&] {
+        const double heardMs = 1000.0 * double(speaker.lastRecording().size()) / soundSampleRate;
+        EXPECT_NEAR(heardMs, (movie->currentFrame() - 1) * 1000.0 / 12, 10);
+    });
+}
+
 TEST_F(SoundTest, TheSoundFollowsPausesAndJumps) {
     const auto movie = opened(narrationOf(risingTone(10)));
     movie->gotoAndStop(1);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "movie/Ticker.h"
+#include "movie/Timeline.h"
 #include "movie/format/BitReader.h"
 #include "movie/sound/Playback.h"
 #include "movie/sound/StreamCollector.h"
@@ -23,19 +25,28 @@ std::optional<int> ClipSound::tick(int frame) {
         return std::nullopt;
     setRunning(true, frame);
 
-    // Ticks and sound are never quite in step. As long as the next frame is less than one frame
-    // off, it is taken, or the picture would stutter back and forth across each frame's edge.
     const qreal heard = 1 + (*m_streamStart + m_stream->samplesHeard()) / m_samplesPerFrame;
     const int last = m_definition.frameCount();
     if (frame < last)
-        return int(std::clamp<qreal>(std::clamp<qreal>(frame + 1, std::floor(heard), std::ceil(heard)), frame,
-                                     last));
+        return int(std::clamp<qreal>(frameToShow(frame, heard), frame, last));
     if (heard < last + 1)
         return last;
     m_stream.reset();
     m_streamStart.reset();
     setRunning(true, 1);
     return 1;
+}
+
+qreal ClipSound::frameToShow(int frame, qreal heard) const {
+    // A sound at the ticker's own rate draws the beat onto the edges of its frames.
+    constexpr int rate = Timeline::framesPerSecond;
+    const qreal nearest = std::round(heard);
+    if (m_samplesPerFrame == samplesPerFrame(rate) &&
+        Ticker::instance().follow((heard - nearest) * 1000 / rate))
+        return nearest;
+    // Any other is never quite in step. As long as the next frame is less than one frame off, it is
+    // taken, or the picture would stutter back and forth across each frame's edge.
+    return std::clamp<qreal>(frame + 1, std::floor(heard), std::ceil(heard));
 }
 
 void ClipSound::enterFrame(int frame, bool byJump) {

@@ -25,6 +25,7 @@ public:
     void setRunning(bool running, int frame);
 
 private:
+    qreal frameToShow(int frame, qreal heard) const;
     void startEventSounds(int frame);
 
     MovieContext& m_context;
