@@ -164,7 +164,8 @@ void fPresentView::endLesson(const QString& nextView) {
 
 void fPresentView::dropLesson() {
     m_loader->cancel();
-    m_playback.reset();
+    // Goes last, when nothing on screen refers to its scenes any more.
+    const auto playback = std::move(m_playback);
     m_startsPaused = false;
     m_zoom.resetScale();
     removeGestureEvent();
