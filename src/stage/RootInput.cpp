@@ -1,8 +1,9 @@
 #include "stage/RootInput.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineF>
 #include <QQuickItem>
+#include <QStyleHints>
 #include <QTouchEvent>
 
 #include "platform/Clock.h"
@@ -20,6 +21,9 @@ bool isNear(QPointF a, QPointF b) {
 }
 
 }  // namespace
+
+RootInput::RootInput(QObject* parent)
+    : QObject(parent), m_doubleClickMs(QGuiApplication::styleHints()->mouseDoubleClickInterval()) {}
 
 bool RootInput::eventFilter(QObject* window, QEvent* event) {
     switch (event->type()) {
@@ -56,6 +60,7 @@ bool RootInput::eventFilter(QObject* window, QEvent* event) {
 void RootInput::watchMouse(const QMouseEvent& event) {
     if (event.device()->type() == QInputDevice::DeviceType::TouchScreen)
         return;  // made from a touch that was seen already
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_doubleClickMs);
     if (event.type() == QEvent::MouseMove && (event.buttons() & Qt::LeftButton))
         emit pointerMoved(event.position());
     else if (event.button() == Qt::LeftButton && event.type() == QEvent::MouseButtonPress)
@@ -65,6 +70,8 @@ void RootInput::watchMouse(const QMouseEvent& event) {
 }
 
 void RootInput::watchTouch(const QTouchEvent& event) {
+    // Qt makes a double click of two quick taps, and controls then never see the second one's release.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     const auto& points = event.points();
     if (event.type() == QEvent::TouchCancel || points.isEmpty()) {
         m_pinchSpan = 0;

@@ -14,7 +14,7 @@ namespace kalvo {
 class RootInput : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit RootInput(QObject* parent);
 
     // While pointerMoved() or zoomGesture() is handled: takes the press away from the item under
     // the pointer, so that lifting the finger is no tap. An item that is being dragged keeps it;
@@ -38,6 +38,7 @@ private:
     void press(QPointF position);
     void release(QPointF position);
 
+    int m_doubleClickMs;
     QPointerEvent* m_event = nullptr;
     double m_pinchSpan = 0;
     bool m_pinched = false;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 #include "accountforms/FormTest.h"
 
 namespace kalvo::test {
@@ -155,6 +158,8 @@ INSTANTIATE_TEST_SUITE_P(, SizedFormTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Phone" : "Tablet"; });
 
 TEST_F(FormTest, APrefectureChosenAndTakenBackIsFiledEmpty) {
+    // However quickly the second tap on the combo box follows, it is a tap of its own.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(60'000);
     app.launch("chg_personal");
     app.choose("New_Address1__c", 1);
     app.choose("New_Address1__c", 0);
