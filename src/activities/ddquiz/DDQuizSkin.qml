@@ -100,7 +100,9 @@ QuizFrame {
                 y: slot.y
                 width: slot.width
                 height: slot.height
-                opacity: 0.6
+                // The tile's grey at 60 %, mixed beforehand to spare the blending.
+                color: Qt.tint(Theme.ground, "#99444444")
+                border.color: color
                 elevation: 0
                 label: root.screen.keywords[index]
                 fontSize: root.fontSize

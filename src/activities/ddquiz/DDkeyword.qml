@@ -24,7 +24,6 @@ DragTile {
 
         anchors.fill: parent
         opacity: root.lifted ? 0.3 : 1
-        elevation: root.lifted ? 7 : 2
     }
     // The lifted tile lets the descriptions show through; this keeps its keyword readable.
     KeywordTile {

@@ -11,11 +11,13 @@ Rectangle {
     radius: Theme.radius
     border.color: Theme.line
 
+    // Only the strip that shows: blending the whole area is slow in software.
     Rectangle {
         z: -1
-        y: root.elevation
+        visible: root.opacity === 1
+        y: root.height + root.elevation - height
         width: root.width
-        height: root.height
+        height: Math.min(root.height, 2 * root.radius + root.elevation)
         radius: root.radius
         color: Theme.shadow
     }
