@@ -1,6 +1,6 @@
 #include "activities/keywordcheck/KeywordCheck.h"
 
-#include "platform/Random.h"
+#include "platform/Shuffle.h"
 
 namespace kalvo {
 
@@ -8,8 +8,7 @@ KeywordCheck KeywordCheck::of(const Keywords& entries, Random& random) {
     KeywordCheck check{.questions = entries.mid(0, maxQuestions)};
     for (const Keyword& entry : check.questions)
         check.answerOrder << entry.keyword;
-    for (qsizetype place = check.answerOrder.size() - 1; place >= 0; --place)
-        check.answerOrder.swapItemsAt(place, random.below(place + 1));
+    shuffle(check.answerOrder, random);
     check.choices.fill(0, check.questions.size());
     return check;
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Random.h"
+#include "platform/Shuffle.h"
 #include "platform/Texts.h"
 #include "platform/Xml.h"
 
@@ -38,12 +38,6 @@ qtiObj readQuestion(xml::Node item) {
         .ans_len = std::clamp(wholePart(number("ans_len")), 0, optionButtons),
         .ans_numResult = std::isfinite(correct) ? wholePart(correct) : 0,
     };
-}
-
-template <typename List>
-void shuffle(List& list, Random& random) {
-    for (qsizetype left = std::ssize(list); left > 1; --left)
-        std::swap(list[left - 1], list[random.below(left)]);
 }
 
 }  // namespace

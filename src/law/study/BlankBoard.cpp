@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "law/study/RandomOrder.h"
+#include "platform/Shuffle.h"
 
 namespace kalvo {
 namespace {
