@@ -10,6 +10,7 @@ ItemMoviePane {
     required property QtpQuestions questions
 
     slot: questions.process
+    absenceText: questions.hasProcess ? "" : "この問題には、解き方の解説はありません。"
 
     Column {
         anchors { fill: parent; margins: Theme.gapSmall; topMargin: 12 }
@@ -34,7 +35,7 @@ ItemMoviePane {
                 objectName: "step" + step
                 width: 112
                 height: 60
-                enabled: step === root.questions.nextStep
+                enabled: root.questions.hasProcess && step === root.questions.nextStep
                 kind: enabled ? AppButton.Accent : AppButton.Secondary
                 iconName: done ? "check" : ""
                 text: modelData

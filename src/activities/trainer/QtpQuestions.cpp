@@ -39,8 +39,7 @@ void QtpQuestions::onQtpShowItem(int index) {
     loadMovie(m_question, "initQtpSwf", m_item.questionFile, [this] {
         loadMovie(m_process, "initProcessSwf", m_item.processFile, [this] {
             hideUncoveredSteps();
-            if (hasPrinciple())
-                loadMovie(m_principle, "initPrincipleSwf", m_item.principleFile, {});
+            loadMovie(m_principle, "initPrincipleSwf", m_item.principleFile, [] {});
         });
     });
     initScreenReset();
@@ -54,8 +53,11 @@ void QtpQuestions::initScreenReset() {
     openTab(QuestionTab);
 }
 
+// A movie that the item does not have holds none of the later ones up.
 void QtpQuestions::loadMovie(MovieSlot& slot, const char* operation, const QString& file,
                              std::function<void()> onArrived) {
+    if (file.isEmpty())
+        return onArrived();
     const QString address = MovieSlot::uncached(m_folder + file);
     doDebug("qtp", operation, "sceneSwfPath:", address);
     slot.load(address, std::move(onArrived));

@@ -35,6 +35,7 @@ class QtpQuestions : public QObject {
     Q_PROPERTY(QStringList keywords READ keywords NOTIFY itemChanged)
 
     Q_PROPERTY(kalvo::MovieSlot* process READ process CONSTANT)
+    Q_PROPERTY(bool hasProcess READ hasProcess NOTIFY itemChanged)
     Q_PROPERTY(bool hasMiddleStep READ hasMiddleStep NOTIFY itemChanged)
     // The solution step that can be uncovered now: 1, 2 or 3, and 4 once all are.
     Q_PROPERTY(int nextStep MEMBER m_nextStep NOTIFY changed)
@@ -67,6 +68,7 @@ public:
     int litArticle() const;
     bool hasPrinciple() const { return !m_item.principleFile.isEmpty(); }
     QStringList keywords() const;
+    bool hasProcess() const { return !m_item.processFile.isEmpty(); }
     bool hasMiddleStep() const { return m_item.hasMiddleStep; }
     MovieSlot* question() { return &m_question; }
     MovieSlot* principle() { return &m_principle; }

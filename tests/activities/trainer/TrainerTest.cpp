@@ -197,6 +197,15 @@ TEST_F(Trainer, OddItemsStillShow) {
     EXPECT_FALSE(app.isShown("bPrev") || app.isShown("bNext"));
 }
 
+TEST_F(Trainer, AnItemWithoutASolutionStillGetsItsPrinciple) {
+    app.site.putFile("/learningactivity/qtp/sets/dc.xml",
+                     "<s><contents><item no='1'><question file='movies/dc1_question.swf'/><help><principle "
+                     "file='movies/principle_effective.swf'/></help></item></contents></s>");
+    openFirstSet();
+    tap({"t3"});
+    EXPECT_TRUE(shownMovie(app, "s3/movie"));
+}
+
 TEST_F(Trainer, WhateverFailsToLoadItCanBeQuit) {
     for (const char* path : {"list.xml", "scotable.xml", "dc.xml", "_question"}) {
         for (const Fault fault : {Fault::errorStatus, Fault::garbage, Fault::unanswered}) {
