@@ -164,4 +164,23 @@ TEST_F(SearchTest, ThePageIsKeptInsideTheCacheAndOpensOnlyWebPdfsOutside) {
     EXPECT_FALSE(app.isShown("lawPage"));
 }
 
+TEST_F(SearchTest, ThePageMayUseTheWebAsAnyWebPageMay) {
+    app.site.putFile("/library.js", "window.library = true;");
+    app.site.putFile("/other.html", "<!DOCTYPE html><p id='other'>other");
+    app.site.putFile(contentFolder + "item.html", QString(R"(<!DOCTYPE html>
+        <script src="%1/library.js"></script>
+        <script>fetch("%1/other.html").then(() => window.answer = "read", () => window.answer = "refused")
+        </script><a id="link" href="%1/other.html">link</a>)")
+                                                      .arg(app.site.contentBase())
+                                                      .toUtf8());
+    open();
+    pick(wiring);
+    app.tap("item0");
+    page.waitFor("window.answer");
+    EXPECT_TRUE(page.evaluate("window.library").toBool());
+    EXPECT_EQ(page.evaluate("window.answer").toString(), "refused");
+    page.evaluate("document.querySelector('#link').click()");
+    EXPECT_EQ(page.text("#other"), "other");
+}
+
 }  // namespace kalvo::test

@@ -13,12 +13,20 @@ public:
         : QWebEngineUrlRequestInterceptor(parent), m_prefix(QDir::cleanPath(folder) + '/') {}
 
     void interceptRequest(QWebEngineUrlRequestInfo& request) override {
-        const QUrl url = request.requestUrl();
-        if (url.isLocalFile() && !QDir::cleanPath(url.toLocalFile()).startsWith(m_prefix))
+        if (!isAllowed(request))
             request.block(true);
     }
 
 private:
+    bool isAllowed(const QWebEngineUrlRequestInfo& request) const {
+        const QUrl url = request.requestUrl();
+        if (url.isLocalFile())
+            return QDir::cleanPath(url.toLocalFile()).startsWith(m_prefix);
+        // The engine would let a local page read any server's answers, which no web page may.
+        return !request.firstPartyUrl().isLocalFile() ||
+               request.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeXhr;
+    }
+
     QString m_prefix;
 };
 

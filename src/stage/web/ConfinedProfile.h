@@ -6,8 +6,8 @@
 
 namespace kalvo {
 
-// A web engine profile whose pages can read local files only inside one folder. The engine by
-// itself lets a local page read them all.
+// A web engine profile whose pages can read local files only inside one folder, and whose local
+// pages cannot request data from servers. The engine by itself would allow both.
 class ConfinedProfile : public QObject {
     Q_OBJECT
     QML_ELEMENT

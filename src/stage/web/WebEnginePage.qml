@@ -12,6 +12,8 @@ WebEngineView {
                                      : confined.forFolder(view.localFolder) as WebEngineProfile
     backgroundColor: Theme.ground
     settings.errorPageEnabled: false
+    // A confined page may take its scripts and pictures from the web, and lead there.
+    settings.localContentCanAccessRemoteUrls: view.localFolder !== ""
     settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
 
     Component.onCompleted: url = view.requestedUrl
