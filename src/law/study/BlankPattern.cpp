@@ -138,6 +138,7 @@ QVariantList BlankPattern::tileList(bool placed) const {
         list << QVariantMap{{"number", n},
                             {"label", tile.label},
                             {"place", corner + QPointF(tileMargin, tileMargin)},
+                            {"placed", placed},
                             {"marked", tile.isCorrect.has_value()},
                             {"correct", tile.isCorrect.value_or(false)}};
     }

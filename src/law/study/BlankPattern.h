@@ -26,7 +26,7 @@ class BlankPattern : public kalvo::StudyPattern {
     Q_PROPERTY(QVariantList pieces READ pieces NOTIFY laidOut)
     Q_PROPERTY(QVariantList dropTargets READ dropTargets NOTIFY laidOut)
     Q_PROPERTY(QSizeF wordingSize READ wordingSize NOTIFY laidOut)
-    // {number, label, place, marked, correct} for each tile of the question or the answer area.
+    // {number, label, place, placed, marked, correct} for each tile of the question or the answer area.
     Q_PROPERTY(QVariantList placedTiles READ placedTiles NOTIFY changed)
     Q_PROPERTY(QVariantList homeTiles READ homeTiles NOTIFY changed)
     Q_PROPERTY(QSizeF tileSize READ tileSize NOTIFY laidOut)

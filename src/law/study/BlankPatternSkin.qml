@@ -36,7 +36,7 @@ Item {
             objectName: "keyword" + number
             x: modelData.place.x
             y: modelData.place.y
-            width: root.screen.tileSize.width
+            width: Math.min(root.screen.tileSize.width, modelData.placed ? Infinity : areas.tileRoom - 2 * x)
             height: root.screen.tileSize.height
             opacity: root.dragged === tile ? Theme.disabledOpacity : 1
             font: root.screen.tileFont

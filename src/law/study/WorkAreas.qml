@@ -17,6 +17,8 @@ Item {
     property alias baseElemAns: answerContent.data
     readonly property alias thumbview: questionScroller
     readonly property alias thumbview2: answerScroller
+    // Shrinks with the window, while the tiles' size is that of the article's build.
+    readonly property alias tileRoom: split.tileRoom
     // The part of the question area's content that is on screen.
     readonly property rect sight: Qt.rect(questionScroller.contentX, questionScroller.contentY,
                                           questionScroller.width, questionScroller.height)

@@ -28,6 +28,7 @@ Card {
         font.pixelSize: root.fontSize
         fontSizeMode: Text.Fit
         minimumPixelSize: 10
+        elide: Text.ElideRight
         lineHeight: root.correct ? 1.2 : 1
         horizontalAlignment: root.correct ? Text.AlignLeft : Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
