@@ -14,12 +14,9 @@ Item {
     AppHeader {
         anchors.fill: parent
 
-        AppButton {
+        CloseButton {
             objectName: "bClose"
             implicitHeight: Math.min(Theme.touchTarget, root.height - 4)
-            kind: AppButton.OnDark
-            iconName: "close"
-            text: "閉じる"
             onClicked: root.closeRequested()
         }
     }

@@ -15,11 +15,8 @@ Item {
         title: root.screen.hostsGraph ? "学習計画" : "登録情報の変更"
         iconName: root.screen.hostsGraph ? "chart" : "person"
 
-        AppButton {
+        CloseButton {
             objectName: "closeBtn"
-            kind: AppButton.OnDark
-            iconName: "close"
-            text: "閉じる"
             enabled: !root.application || !root.application.busy
             onClicked: root.screen.returnToPortal()
         }

@@ -41,13 +41,10 @@ Rectangle {
             implicitWidth: actionRow.width
             implicitHeight: actionRow.height
         }
-        AppButton {
+        CloseButton {
             id: closeButton
 
             objectName: "btn_close"
-            kind: AppButton.OnDark
-            iconName: "close"
-            text: "閉じる"
         }
     }
 

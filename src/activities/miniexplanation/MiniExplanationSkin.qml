@@ -22,11 +22,8 @@ Item {
             titleLabel.objectName: "title_txt"
             subtitle: root.hasItem ? "ミニ解説" : ""
 
-            AppButton {
+            CloseButton {
                 objectName: "bClose"
-                kind: AppButton.OnDark
-                iconName: "close"
-                text: "閉じる"
                 onClicked: root.screen.close()
             }
         }

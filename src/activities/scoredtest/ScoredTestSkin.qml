@@ -23,11 +23,8 @@ Rectangle {
         subtitle: root.screen.queidText
         subtitleLabel.objectName: "qti_queid_txt"
 
-        AppButton {
+        CloseButton {
             objectName: "bClose"
-            kind: AppButton.OnDark
-            iconName: "close"
-            text: "閉じる"
             onClicked: root.screen.close()
         }
     }

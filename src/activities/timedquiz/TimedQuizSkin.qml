@@ -26,11 +26,8 @@ Rectangle {
         title: "○×タイムクイズ"
         iconName: "timer"
 
-        AppButton {
+        CloseButton {
             objectName: "bClose"
-            kind: AppButton.OnDark
-            iconName: "close"
-            text: "閉じる"
             onClicked: root.screen.close()
         }
     }

@@ -27,11 +27,8 @@ Item {
                 text: "問題一覧"
                 onClicked: root.screen.showTop()
             }
-            AppButton {
+            CloseButton {
                 objectName: "bQuit"
-                kind: AppButton.OnDark
-                iconName: "close"
-                text: "閉じる"
                 onClicked: root.screen.close()
             }
         }

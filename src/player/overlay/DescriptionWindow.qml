@@ -35,11 +35,8 @@ Rectangle {
             title: "キーワード解説"
             iconName: "key"
 
-            AppButton {
+            CloseButton {
                 objectName: "btn_close"
-                kind: AppButton.OnDark
-                iconName: "close"
-                text: "閉じる"
                 onClicked: root.texts.descwindow_mc_btn_close_clickHandler()
             }
         }

@@ -26,11 +26,8 @@ Rectangle {
             text: "印刷用に書き出す"
             onClicked: root.screen.workbookPrint()
         }
-        AppButton {
+        CloseButton {
             objectName: "bClose_btn"
-            kind: AppButton.OnDark
-            iconName: "close"
-            text: "閉じる"
             onClicked: root.screen.bClose_btn_downHandler()
         }
     }

@@ -45,11 +45,8 @@ Rectangle {
             text: "シミュレーション"
             onClicked: root.screen.openSimulationTab()
         }
-        AppButton {
+        CloseButton {
             objectName: "bClose"
-            kind: AppButton.OnDark
-            iconName: "close"
-            text: "閉じる"
             onClicked: root.screen.close()
         }
     }

@@ -25,12 +25,9 @@ Rectangle {
         title: "ネットワークシミュレーター"
         iconName: "network"
 
-        AppButton {
+        CloseButton {
             objectName: "bClose"
             implicitHeight: root.compact ? 40 : Theme.touchTarget
-            kind: AppButton.OnDark
-            iconName: "close"
-            text: "閉じる"
             onClicked: root.screen.close()
         }
     }

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Kalvo.Stage
 
-// The deep blue bar at the top of a screen. Children are placed at its right end; the control
-// that closes the screen comes last, as an AppButton of kind OnDark.
+// The deep blue bar at the top of a screen. Children are placed at its right end; a CloseButton
+// comes last.
 Rectangle {
     id: root
 
