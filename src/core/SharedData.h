@@ -105,7 +105,8 @@ private:
         QString DeviceOS, DeviceType;
         double StageWidth = 0, StageHeight = 0;
         AppVersionRecord versionRecord;
-        QString storage = "app:/";
+        // The install folder. No closing "/": behind "app://" a name would be a host, and lose its capitals.
+        QString storage = "app:";
         QString Rootdir, Scodir, ScoFilename, ScoName, ScoXml, Classcode, ReturnPage;
         QString level = "A";
         int LoadRetryNum = 20, LoadRetryInterval = 1000;

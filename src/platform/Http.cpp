@@ -152,10 +152,12 @@ Http& Http::standard() {
 QUrl resolveAppAddress(const QUrl& url) {
     if (url.scheme() != "app")
         return url;
-    // "app:/" joined with "/a/b" reads as the host "a"; ".." never leads out of the install folder.
-    QStringList steps = QDir::cleanPath('/' + url.authority() + '/' + url.path()).split('/');
+    // ".." never leads out of the install folder.
+    QStringList steps = QDir::cleanPath('/' + url.path()).split('/');
     steps.removeAll("..");
-    return QUrl::fromLocalFile(Files::instance().installPath(steps.join('/')));
+    QUrl file = QUrl::fromLocalFile(Files::instance().installPath(steps.join('/')));
+    file.setQuery(url.query(QUrl::FullyEncoded));
+    return file;
 }
 
 }  // namespace kalvo

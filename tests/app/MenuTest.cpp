@@ -15,6 +15,13 @@ QString outline(const MyObj& node) {
            (children.isEmpty() ? "" : '(' + children.join(' ') + ')');
 }
 
+// A manifest of the one entry "sco_1".
+QByteArray manifestOf(const QByteArray& address) {
+    return "<manifest><organizations><organization><item identifier='sco_1' identifierref='r'/>"
+           "</organization></organizations><resources><resource identifier='r' href='" +
+           address + "'/></resources></manifest>";
+}
+
 }  // namespace
 
 TEST(Manifest, ReadsFourLevelsByLocalNames) {
@@ -31,6 +38,25 @@ TEST(Manifest, ReadsFourLevelsByLocalNames) {
     ASSERT_TRUE(tree);
     EXPECT_EQ(outline(*tree), "root(1(2(3=x:y(4=x:y)) a:b=x:y) second)");
     EXPECT_FALSE(readManifest("<html>Not found</html>"));
+}
+
+TEST(InstalledCourse, PlaysWithoutAServer) {
+    const QTemporaryDir folder;
+    AppDriver app;
+    TempFiles installed(folder.path());
+    for (const char* name : {"sco", "sharedlibrary"})
+        ASSERT_TRUE(QFile::link(buildPath("sample/") + name, folder.filePath(name)));
+    ASSERT_TRUE(installed.write(folder.filePath("kalvoAll_imsmanifest.xml"), manifestOf("a_b_c_d_A.htm")));
+    ASSERT_TRUE(installed.write(folder.filePath("a_b_c_d_A.htm"),
+                                R"(var sconum = "ktkk_010101"; var lod = "A"; var classcode = "d1";)"));
+    app.settings.qtiSwfMode = true;
+    app.start();
+    app.tap("row_sco_1");
+    app.advance(1000);
+    app.tap("control/tabOpen_btn");
+    EXPECT_TRUE(app.text("tScene").startsWith("1/"));
+    app.tap("sceneUI/exitBtn");
+    EXPECT_TRUE(app.isShown("fMenuView"));
 }
 
 class MenuTest : public testing::Test {
@@ -70,10 +96,7 @@ TEST_F(MenuTest, AnEntrysAddressDecidesWhatOpens) {
     };
     SharedData::setKalvoItem_id("earlier");
     for (const auto& [address, view] : cases) {
-        app.site.putFile("one.xml",
-                         "<manifest><organizations><organization><item identifier='sco_1' identifierref='r'/>"
-                         "</organization></organizations><resources><resource identifier='r' href='" +
-                             address + "'/></resources></manifest>");
+        app.site.putFile("one.xml", manifestOf(address));
         app.callBack("setMenuManifest", "one.xml");
         views.clear();
         app.tap("row_sco_1");

@@ -8,7 +8,7 @@ namespace kalvo::test {
 TEST(SharedData, TheOriginCountsWhenTheBaseIsSetAndTheDevelopmentServerWhenItIsRead) {
     const Settings defaults;
     SharedData::start(defaults);
-    EXPECT_EQ(SharedData::getStorage(), "app:/");
+    EXPECT_EQ(SharedData::contentAddress("/a.xml"), "app:/a.xml");
     const std::pair<const char*, QString> cases[] = {{"honban", defaults.honbanContentsPath},
                                                      {"sandbox", defaults.sandboxContentsPath},
                                                      {"other", "given"}};

@@ -94,13 +94,14 @@ TEST_F(HttpTest, AppAddressesReadTheInstallFolderAndNothingOutsideIt) {
     ASSERT_TRUE(files.write(files.installPath("Top_Level.txt"), "top"));
     ASSERT_TRUE(files.write(folder.filePath("secret"), "outside"));
     const std::pair<const char*, const char*> cases[] = {
-        {"app:/data/a.txt", "inside"}, {"app://data/a.txt", "inside"}, {"app:/Top_Level.txt", "top"},
-        {"app:/../secret", "error"},   {"app:/missing", "error"},      {"", "error"},
+        {"app:/data/a.txt", "inside"}, {"app:/data/a.txt?b", "inside"}, {"app:/Top_Level.txt", "top"},
+        {"app:/../secret", "error"},   {"app:/missing", "error"},       {"", "error"},
     };
     for (const auto& [address, expected] : cases) {
         get(QUrl(address), &owner);
         EXPECT_EQ(bodyOrError(), expected) << address;
     }
+    EXPECT_EQ(resolveAppAddress(QUrl("app:/page.html?a&B")).query(), "a&B");
 }
 
 }  // namespace kalvo::test
