@@ -48,6 +48,7 @@ const Key keys[] = {
     {"crm/testBase", address, &Settings::testBase},
     {"crm/productionSiteHost", host, &Settings::productionSiteHost},
     {"crm/testSiteHost", host, &Settings::testSiteHost},
+    {"forms/debug", yesOrNo, &Settings::formsDebug},
     {"forms/officeAddress", {"[^@\\s]+@[^@\\s]+", "a mail address"}, &Settings::officeAddress},
     {"forms/supervisorTemplateId", recordId, &Settings::supervisorTemplateId},
     {"forms/personalTemplateId", recordId, &Settings::personalTemplateId},

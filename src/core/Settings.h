@@ -32,6 +32,7 @@ struct Settings {
     QString productionSiteHost = "portal.kalvo.example";
     QString testSiteHost = "test-portal.kalvo.example";
 
+    bool formsDebug = false;
     QString officeAddress = "office@kalvo.example";
     QString supervisorTemplateId = "a0A000000000001AAA";
     QString personalTemplateId = "a0A000000000002AAA";

@@ -1,4 +1,5 @@
 #include "accountforms/FormTest.h"
+#include "core/SharedData.h"
 
 namespace kalvo::test {
 
@@ -50,6 +51,20 @@ TEST_F(FormTest, AFaultAtEachCallEndsOnTheRightPageOrPopup) {
     saveScreen("mail-failure");
     app.tap("returnBtn3");
     EXPECT_TRUE(app.isShown("header_swv"));
+}
+
+TEST_F(FormTest, TheDebugSwitchShowsFaultTextsAndMailResults) {
+    SharedData::settings().formsDebug = true;
+    app.site.fail(Fault::soapFault, {.body = "mst_subject__c"});
+    for (const auto& [form, popup] : {std::pair{"chg_mail", "alertBox"}, {"chg_personal", "alertCustom"}}) {
+        app.launch(form);
+        EXPECT_TRUE(app.isShown(popup));
+        EXPECT_TRUE(app.text("message").startsWith("code = "));
+        app.tap("commitBtn");
+    }
+    tapInForm("next_btn");
+    submit();
+    EXPECT_TRUE(app.text("message").startsWith("管理者にメール送信"));
 }
 
 TEST_F(FormTest, FilingWaitsForTheLearnerAndTheTemplateAndHappensOnce) {

@@ -16,11 +16,11 @@ constexpr int newAddressSet = 5;
 AccountForm::AccountForm(FormDescription form, const FormSettings& settings)
     : SubApplication("AccountForms/forms/AccountFormSkin.qml", form.size, settings.siteHosts),
       m_form(std::move(form)),
-      m_sendTo(settings.send_to),
+      m_settings(settings),
       m_lookup(m_force, m_form, settings.templateId, m_data) {
     connect(this, &ScreenObject::retired, &m_popups, &ScreenObject::retired);
     connect(&m_lookup, &FormLookup::progressed, this, &AccountForm::onLookupProgress);
-    connect(&m_lookup, &FormLookup::failed, this, [this] { m_popups.openBusyLine(); });
+    connect(&m_lookup, &FormLookup::failed, this, &AccountForm::handleFault);
     connect(&m_lookup, &FormLookup::userQueryFailed, this, [this](const CrmFault& fault) {
         m_popups.open(m_form.showsUserFaultInAlertBox ? FormPopups::AlertBox : FormPopups::AlertCustom,
                       fault.dump());
@@ -63,6 +63,11 @@ void AccountForm::onLookupProgress() {
         afterProceed();
 }
 
+void AccountForm::handleFault(const CrmFault& fault) {
+    const bool inAlertBox = m_settings.debug && m_form.debugsInAlertBox;
+    m_popups.openFault(inAlertBox ? FormPopups::AlertBox : FormPopups::AlertCustom, fault);
+}
+
 void AccountForm::onChangeInput(const QString& id, const QString& text) {
     m_data.mydata[id] = text;
     emit inputsChanged();
@@ -96,12 +101,10 @@ void AccountForm::onConfirm() {
 void AccountForm::afterProceed() {
     if (!m_lookup.isSettled())
         return setFiling(Filing::WaitingForLookup);
-    const auto giveUp = [this] {
+    if (!m_lookup.allowsFiling()) {
         setFiling(Filing::Idle);
-        m_popups.openBusyLine();
-    };
-    if (!m_lookup.allowsFiling())
-        return giveUp();
+        return m_popups.openBusyLine();
+    }
 
     CrmRecord request("Case2_temp__c", {{"Case__c", m_form.requestTitle},
                                         {"LMS_Id__c", m_data.userLMSID},
@@ -113,9 +116,9 @@ void AccountForm::afterProceed() {
     request.set("Origin__c", "Web");
 
     setFiling(Filing::InFlight);
-    const auto onFault = [giveUp](const CrmFault& fault) {
-        trace("handleFault", fault.dump());
-        giveUp();
+    const auto onFault = [this](const CrmFault& fault) {
+        setFiling(Filing::Idle);
+        handleFault(fault);
     };
     m_force.create(request, std::bind_front(&AccountForm::handleSaveResult, this), onFault);
 }
@@ -128,7 +131,7 @@ void AccountForm::handleSaveResult(const QString& requestId) {
         notice += "\n\n送信済みメール：\n-----------\n" + body + "\n-----------";
     }
     const auto onCopied = [this, notice](const QString&) {
-        sendMail(m_sendTo, m_form.noticeSubject, notice);
+        sendMail(m_settings.send_to, m_form.noticeSubject, notice);
         turnTo(Thanks);
     };
     m_force.execute(webService, "copyCase2", {{"ids", requestId}}, onCopied, [this](const CrmFault& fault) {
@@ -138,7 +141,12 @@ void AccountForm::handleSaveResult(const QString& requestId) {
 }
 
 void AccountForm::sendMail(const QString& to, const QString& subject, const QString& body) {
-    m_force.execute(webService, "email2", {{"e", to}, {"s", subject}, {"b", body}}, {},
+    const auto onSent = [this](const QString& result) {
+        trace("email2", result);
+        if (m_settings.debug && !m_form.debugsInAlertBox)
+            m_popups.open(FormPopups::AlertCustom, "管理者にメール送信" + result);
+    };
+    m_force.execute(webService, "email2", {{"e", to}, {"s", subject}, {"b", body}}, onSent,
                     [](const CrmFault& fault) { trace("email2", fault.dump()); });
 }
 

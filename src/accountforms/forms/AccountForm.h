@@ -55,6 +55,7 @@ private:
     enum class Filing { Idle, WaitingForLookup, InFlight };
 
     void onLookupProgress();
+    void handleFault(const CrmFault& fault);
     void afterProceed();
     void handleSaveResult(const QString& requestId);
     void sendMail(const QString& to, const QString& subject, const QString& body);
@@ -62,10 +63,10 @@ private:
     void turnTo(Page page);
 
     FormDescription m_form;
-    QString m_sendTo;
+    FormSettings m_settings;
     FormData m_data;
     FormLookup m_lookup;
-    FormPopups m_popups{this};
+    FormPopups m_popups{m_settings.debug, this};
     QStringList m_prefectures;
     Page m_page = Input;
     Filing m_filing = Filing::Idle;

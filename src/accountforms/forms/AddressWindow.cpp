@@ -27,10 +27,10 @@ void AddressWindow::lookUp(CrmClient& force, const QString& postcode) {
         if (records.empty())
             window->m_popups.open(FormPopups::AlertBox, "該当するデータはありませんでした。");
     };
-    const auto onFault = [window](const CrmFault&) {
+    const auto onFault = [window](const CrmFault& fault) {
         if (!window)
             return;
-        window->m_popups.openBusyLine(FormPopups::AlertBox);
+        window->m_popups.openFault(FormPopups::AlertBox, fault);
         window->close();
     };
     force.query(

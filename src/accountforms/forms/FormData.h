@@ -23,6 +23,7 @@ struct FormSettings {
     QString templateId;
     QString defaultPrefectureId;
     QStringList refusedMailDomains;
+    bool debug = false;
 };
 
 // All that a form has read from the CRM and from the learner.

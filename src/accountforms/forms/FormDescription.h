@@ -35,6 +35,8 @@ struct FormDescription {
     bool readsCurrentEmail = false;
     CrmText firstRowData;
     bool showsUserFaultInAlertBox = false;
+    // With the debug switch on: faults go to the standard alert, and mail results only to the trace.
+    bool debugsInAlertBox = false;
 
     // The validation pop-up's text; empty when the input is good.
     FromData<QString> validate = [](const FormData&) { return QString(); };

@@ -1,7 +1,6 @@
 #include "accountforms/forms/FormLookup.h"
 
 #include "connector/Soql.h"
-#include "platform/Trace.h"
 
 namespace kalvo {
 
@@ -106,8 +105,7 @@ void FormLookup::end(Chain& chain, Chain outcome) {
 
 CrmClient::OnFault FormLookup::failing(Chain& chain) {
     return [this, &chain](const CrmFault& fault) {
-        trace("handleFault", fault.dump());
-        emit failed();
+        emit failed(fault);
         end(chain, Chain::Failed);
     };
 }

@@ -21,7 +21,7 @@ public:
 
 signals:
     void progressed();
-    void failed();
+    void failed(const kalvo::CrmFault& fault);
     void userQueryFailed(const kalvo::CrmFault& fault);
 
 private:

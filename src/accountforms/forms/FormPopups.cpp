@@ -1,8 +1,11 @@
 #include "accountforms/forms/FormPopups.h"
 
+#include "platform/Trace.h"
+
 namespace kalvo {
 
-FormPopups::FormPopups(QObject* parent) : ScreenObject("AccountForms/forms/FormPopupsSkin.qml", parent) {}
+FormPopups::FormPopups(bool debug, QObject* parent)
+    : ScreenObject("AccountForms/forms/FormPopupsSkin.qml", parent), m_debug(debug) {}
 
 void FormPopups::open(Kind kind, const QString& message, std::function<void()> onCommit) {
     if (std::ranges::count(m_open, message, &Popup::message) == 0)
@@ -12,6 +15,11 @@ void FormPopups::open(Kind kind, const QString& message, std::function<void()> o
 
 void FormPopups::openBusyLine(Kind kind) {
     open(kind, "回線が混雑している可能性があります。お手数ですがしばらくしてから再度登録してください。");
+}
+
+void FormPopups::openFault(Kind kind, const CrmFault& fault) {
+    trace("handleFault", fault.dump());
+    m_debug ? open(kind, fault.dump()) : openBusyLine(kind);
 }
 
 void FormPopups::close(bool commit) {

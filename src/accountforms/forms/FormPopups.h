@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "accountforms/forms/AddressWindow.h"
+#include "connector/CrmFault.h"
 
 namespace kalvo {
 
@@ -21,11 +22,13 @@ public:
     enum Kind { None, AlertCustom, AlertCustom2, AlertBox };
     Q_ENUM(Kind)
 
-    explicit FormPopups(QObject* parent);
+    FormPopups(bool debug, QObject* parent);
 
     // A message that is open already is not opened again.
     void open(Kind kind, const QString& message, std::function<void()> onCommit = {});
     void openBusyLine(Kind kind = AlertCustom);
+    // The busy-line message or, with the debug switch on, the fault's own text.
+    void openFault(Kind kind, const CrmFault& fault);
     // Closes the topmost message.
     Q_INVOKABLE void close(bool commit);
 
@@ -45,6 +48,7 @@ private:
         std::function<void()> onCommit;
     };
 
+    bool m_debug;
     QList<Popup> m_open;
     ScreenPtr<AddressWindow> m_addressWindow;
 };

@@ -64,6 +64,7 @@ FormDescription chg_mail_mobile(const FormSettings& settings) {
         .thanksText = acknowledgedThanksText,
         .readsTitles = false,
         .readsCurrentEmail = true,
+        .debugsInAlertBox = true,
         .validate = [settings](const FormData& data) { return validate(data, settings.refusedMailDomains); },
         .requestFields = requestFields,
         .acknowledgement = acknowledgement,

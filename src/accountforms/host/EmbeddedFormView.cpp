@@ -29,8 +29,12 @@ ScreenPtr<SubApplication> EmbeddedFormView::makeApplication(const QString& name)
         return name == "Graph" ? makeScreen<LearningSchemeGraph>(siteHosts) : nullptr;
 
     const auto form = [&](FormDescription (*describe)(const FormSettings&), const QString& templateId) {
-        const FormSettings values{siteHosts, settings.officeAddress, templateId, settings.defaultPrefectureId,
-                                  settings.refusedMailDomains};
+        const FormSettings values{siteHosts,
+                                  settings.officeAddress,
+                                  templateId,
+                                  settings.defaultPrefectureId,
+                                  settings.refusedMailDomains,
+                                  settings.formsDebug};
         return makeScreen<AccountForm>(describe(values), values);
     };
     if (name == "chrge_info")
