@@ -1,3 +1,5 @@
+#include <QQuickWindow>
+
 #include "app/portal/PageCall.h"
 #include "core/AppRoot.h"
 #include "core/SharedData.h"
@@ -34,10 +36,13 @@ TEST_F(PortalTest, ALessonLaunchedOnThePortalEndsAsOneRecordInTheCrm) {
     EXPECT_TRUE(app.isShown("fPresentView"));
     EXPECT_FALSE(app.isShown("portalPage"));
 
-    app.clock.jump(12'500);
+    app.advance(12'500);
+    app.setActive(false);
+    app.advance(60'000);
+    app.setActive(true);
     SharedData::setLessonStatus("completed");
-    app.root().scormContentsLogWrite();
-    app.changeView("SWVB");
+    app.tap("control/tabOpen_btn");
+    app.tap("sceneUI/exitBtn");
 
     QList<site::Row> logs = app.site.rows("Scorm_log__c");
     ASSERT_EQ(logs.size(), 1);
@@ -50,7 +55,7 @@ TEST_F(PortalTest, ALessonLaunchedOnThePortalEndsAsOneRecordInTheCrm) {
          "null,cmi.core.lesson_status,cmi.core.lesson_status,cmi.core.session_time,null,cmi.core.lesson_"
          "status,null"},
         {"Data5__c", "null,null,completed,12.5,null,browsed,null"},
-        {"Data6__c", "2026-04-15 10:00:13"},
+        {"Data6__c", "2026-04-15 10:01:13"},
         {"UserId__c", site::Site::sampleUserId},
         {"LMS_Id__c", site::Site::sampleLmsId},
     };
@@ -165,13 +170,41 @@ TEST_F(PortalTest, OpensOnlyWebAndMailAddressesOutside) {
     EXPECT_EQ(app.desktop.openedUrls, (QStringList{"https://a.example", "mailto:a@b.example"}));
 }
 
-TEST_F(PortalTest, OnWindowsEveryOtherFormRequestIsSkipped) {
+TEST_F(PortalTest, OnWindowsTheFormsAndTheGraphAreTheSitesOwnPages) {
     app.device.osText = "Windows 10";
-    app.settings.productionBase.clear();
-    app.start();
-    for (const auto& [asked, stored] : {std::pair{"one", "one"}, {"two", "one"}, {"three", "three"}}) {
-        app.callBack("showForceFlexSWF", QString("session@endpoint@") + asked);
-        EXPECT_EQ(SharedData::getForceSwfName(), stored);
+    signInOnPortal();
+    // Each form's page asks for the form again as it loads; only that request may be skipped.
+    const char* const rows[][3] = {{"#tab-account", "#chg_mail", "pub_chg_mail"},
+                                   {"#tab-account", "#chrge_info", "pub_charge_info"},
+                                   {"#tab-plan", "#graph", "kalvo_learning_scheme"}};
+    for (const auto& [tab, button, shown] : rows) {
+        app.tapOnPortal(tab);
+        page.evaluate("window.isEarlier = true");
+        app.tapOnPortal(button);
+        page.waitFor(QString("!window.isEarlier && location.href.endsWith('%1')").arg(shown));
+        app.waitForPortal();
+        app.resize(app.window().size() == phoneSize ? tabletSize : phoneSize);
+        EXPECT_EQ(app.rect("portalPage").size(), app.window().size());
+        EXPECT_FALSE(SharedData::getLoadFlexSwfStatus());
+        page.waitForPaint();
+    }
+}
+
+TEST_F(PortalTest, TheLearnerAnswersAPagesQuestions) {
+    signInOnPortal();
+    const char* const rows[][3] = {{"confirm('送信しますか？')", "okBtn", "true"},
+                                   {"confirm('送信しますか？')", "cancelBtn", "false"},
+                                   {"prompt('送信しますか？', 'はい')", "okBtn", "'はい'"},
+                                   {"alert('送信しますか？')", "okBtn", "undefined"}};
+    for (const auto& [question, button, answer] : rows) {
+        page.evaluate(
+            QString("window.answer = null; setTimeout(() => window.answer = %1, 50)").arg(question));
+        app.waitFor([&] { return app.isShown("pageDialog"); }, "the dialog");
+        app.settle();
+        EXPECT_EQ(app.text("pageDialog/popupMessage"), "送信しますか？");
+        app.saveScreen(QString("app/portal-") + QString(question).section('(', 0, 0));
+        app.tap(QString("pageDialog/") + button);
+        page.waitFor(QString("window.answer === ") + answer);
     }
 }
 

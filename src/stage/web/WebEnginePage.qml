@@ -2,7 +2,7 @@ import QtQuick
 import QtWebEngine
 import Kalvo.Stage
 
-// A WebView's page in Qt WebEngine: with ConfinedProfile, all that knows the engine.
+// A WebView's page in Qt WebEngine: with ConfinedProfile and PageDialog, all that knows the engine.
 WebEngineView {
     id: root
 
@@ -21,6 +21,7 @@ WebEngineView {
     onCanGoBackChanged: view.canGoBack = canGoBack
     onRenderProcessTerminated: view.finishLoad(url, false)
     onContextMenuRequested: request => request.accepted = true
+    onJavaScriptDialogRequested: request => dialog.show(request)
     onNavigationRequested: request => {
         if (!view.mayChangeLocation(request.url, request.isMainFrame))
             request.reject();
@@ -37,6 +38,8 @@ WebEngineView {
     }
 
     ConfinedProfile { id: confined }
+
+    PageDialog { id: dialog }
 
     Connections {
         function onLoadRequested() { root.url = root.view.requestedUrl; }

@@ -1,0 +1,2 @@
+# One test starts the real program.
+add_dependencies(test_app kalvo)
