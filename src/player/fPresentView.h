@@ -46,6 +46,8 @@ public:
 
     // Takes the lesson down, sends its learning record and changes to that view.
     void endLesson(const QString& nextView);
+    // Takes the lesson down, or stops loading it, without a record.
+    void dropLesson();
 
     void ScoXmlInit() override;
     void showSceneFunc2() override;
@@ -75,7 +77,6 @@ private:
     void setScreenSize();
     void startPlayback();
     void onSceneShown();
-    void dropLesson();
 
     AppRoot& m_root;
     sceneUI m_overlay;

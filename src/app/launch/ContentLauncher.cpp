@@ -7,12 +7,20 @@
 #include "core/ViewController.h"
 #include "core/views/ViewInterfaces.h"
 #include "platform/Http.h"
+#include "player/fPresentView.h"
 #include "stage/web/WebView.h"
 
 namespace kalvo {
 namespace {
 
+// A lesson that is still open would play on unseen, and its record would carry the next item's values.
+void abandonLesson() {
+    fPresentView::instance().dropLesson();
+    fPresentView::instance().setVisible(false);
+}
+
 void startStudy(const ContentLaunch& launch) {
+    abandonLesson();
     SharedData::setKalvoItem_id(launch.itemId);
     SharedData::setActivityStatus(true);
     SharedData::setStartDateTime(AppRoot::DateGetStringJp());
@@ -23,6 +31,7 @@ void startStudy(const ContentLaunch& launch) {
 
 // For content without an item of its own: its record is refused, not credited to the previous item.
 void forgetItem() {
+    abandonLesson();
     SharedData::setKalvoItem_id({});
     SharedData::setStartDateTime({});
 }

@@ -49,6 +49,12 @@ QString storeSession(const QString& text) {
     return handoff.target;
 }
 
+// A page can call while a lesson is open. That lesson waits, silent, for "showPresentView".
+void showInsteadOfLesson(const QString& viewName) {
+    fPresentView::instance().pauseLesson();
+    ViewController().changeView(viewName);
+}
+
 }  // namespace
 
 PageCallbacks::PageCallbacks(AppRoot& root, SWVB& portal, fMenuView& menu, ContentLauncher& launcher,
@@ -111,7 +117,7 @@ QJsonValue PageCallbacks::call(const QString& name, const QString& argument) {
 }
 
 void PageCallbacks::setMenuManifest(const QString& path) {
-    ViewController().changeView("Menu");
+    showInsteadOfLesson("Menu");
     m_menu.loadManifestFunc(path);
 }
 
@@ -145,13 +151,13 @@ void PageCallbacks::showForceFlexSWF(const QString& handoff) {
         return;
     }
     SharedData::setForceSwfName(storeSession(handoff));
-    ViewController().changeView("RegistrationInfo");
+    showInsteadOfLesson("RegistrationInfo");
 }
 
 void PageCallbacks::showForceFlexSWFGraph(const QString& handoff) {
     SharedData::setActivityStatus(false);
     SharedData::setForceSwfName(storeSession(handoff));
-    ViewController().changeView("LearningPlan");
+    showInsteadOfLesson("LearningPlan");
 }
 
 void PageCallbacks::showForceFlexVideo(const QString& handoff) {
@@ -164,9 +170,12 @@ void PageCallbacks::showLearningContents(const QString& launchText) {
 }
 
 void PageCallbacks::showPresentView(const QString&) {
-    // An empty player would offer no way back.
-    if (fPresentView::instance().sceneCount() > 0)
-        ViewController().changeView("Present_return");
+    // An empty player would offer no way back, nor would one whose overlay the menu has hidden.
+    fPresentView& player = fPresentView::instance();
+    if (player.sceneCount() == 0)
+        return;
+    player.overlay().setVisible(true);
+    ViewController().changeView("Present_return");
 }
 
 void PageCallbacks::kalvoLoginCheck(const QString& handoff) {
