@@ -59,6 +59,17 @@ Window {
     WebViewItem {
         objectName: "portalPage"
         view: root.app.portalPage
+
+        // A lesson's time-out leads to the portal even in local-menu mode, where there may be none.
+        AppButton {
+            objectName: "toMenuBtn"
+            anchors.centerIn: parent
+            visible: root.app.localMenuMode && root.app.portalPage.failed
+            kind: AppButton.Primary
+            iconName: "list"
+            text: "講座の目次へ"
+            onClicked: root.app.showHomeView()
+        }
     }
 
     WebViewItem {

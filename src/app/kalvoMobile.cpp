@@ -137,6 +137,10 @@ bool kalvoMobile::showsNoView() const {
     return std::ranges::none_of(views(), &View::isVisible);
 }
 
+bool kalvoMobile::isLocalMenuMode() {
+    return SharedData::settings().qtiSwfMode;
+}
+
 void kalvoMobile::showHomeView() {
     ViewController().changeView(ViewController::homeViewName());
 }

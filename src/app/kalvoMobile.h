@@ -19,6 +19,7 @@ class kalvoMobile : public kalvo::AppRoot {
     QML_UNCREATABLE("There is exactly one")
     Q_PROPERTY(bool splashVisible READ isSplashVisible NOTIFY splashEnded)
     Q_PROPERTY(bool showsNoView READ showsNoView NOTIFY shownViewsChanged)
+    Q_PROPERTY(bool localMenuMode READ isLocalMenuMode CONSTANT)
     Q_PROPERTY(kalvo::Desktop* desktop READ desktop CONSTANT)
     Q_PROPERTY(kalvo::WebView* portalPage MEMBER m_portalPage CONSTANT)
 public:
@@ -27,6 +28,7 @@ public:
 
     bool isSplashVisible() const { return m_splash.isRunning(); }
     bool showsNoView() const;
+    static bool isLocalMenuMode();
     // The way out of a screen on which no view shows.
     Q_INVOKABLE void showHomeView();
 

@@ -20,4 +20,16 @@ TEST(PortalFailure, APageThatDoesNotLoadCanBeTriedAgain) {
     }
 }
 
+TEST(PortalFailure, InLocalMenuModeAMissingPortalLeadsBackToTheMenu) {
+    SiteDriver app;
+    app.settings.qtiSwfMode = true;
+    app.site.fail(site::Fault::dropped, {.path = "/Kalvo"});
+    app.start();
+    app.root().header_swv->showForceFlexLoadSWF(app.site.portalUrl());
+    app.changeView("SWVB");
+    app.waitFor([&] { return app.isShown("toMenuBtn"); }, "the failure");
+    app.tap("toMenuBtn");
+    EXPECT_TRUE(app.isShown("fMenuView"));
+}
+
 }  // namespace kalvo::test
