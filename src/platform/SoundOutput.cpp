@@ -59,6 +59,8 @@ private:
 };
 
 class DeviceOutput : public SoundOutput {
+    void prepare() override { QMediaDevices::defaultAudioOutput(); }
+
     std::unique_ptr<SoundChannel> play(SoundSource& source) override {
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull())

@@ -37,6 +37,8 @@ class SoundOutput : public Service<SoundOutput> {
 public:
     static SoundOutput& standard();
 
+    // The first sound takes a while to start unless this has been called before.
+    virtual void prepare() {}
     // Null when there is no sound device. The source must outlive the channel.
     virtual std::unique_ptr<SoundChannel> play(SoundSource& source) = 0;
 };

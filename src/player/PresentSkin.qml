@@ -52,12 +52,22 @@ Rectangle {
         }
     }
 
-    SceneOverlay {
+    // Built while the first lesson waits for its scenes, so that it does not delay the lesson's start.
+    Loader {
+        id: overlay
+
         objectName: "sceneUI"
         anchors.fill: parent
         visible: root.screen.overlay.visible && !root.screen.loading
-        overlay: root.screen.overlay
-        sideMargin: stage.x
+    }
+
+    Connections {
+        function onWaitBegan() {
+            if (!overlay.item)
+                overlay.setSource("overlay/SceneOverlay.qml", { "player": root.screen });
+        }
+
+        target: root.screen
     }
 
     LoadingClip {

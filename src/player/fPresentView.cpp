@@ -3,6 +3,7 @@
 #include "core/AppRoot.h"
 #include "core/SharedData.h"
 #include "core/ViewController.h"
+#include "platform/SoundOutput.h"
 #include "player/effects/EmphasisShape.h"
 #include "player/playback/LessonLoader.h"
 #include "player/playback/LessonPlayback.h"
@@ -25,6 +26,10 @@ fPresentView::fPresentView(AppRoot* root)
       m_zoom(*root->input, maxZoom, [this](double scale) { return dragArea(scale); }),
       m_loader(std::make_unique<LessonLoader>()) {
     connect(root, &AppRoot::appSizeChanged, this, &fPresentView::setScreenSize);
+    connect(m_loader.get(), &LessonLoader::waitBegan, this, [this] {
+        SoundOutput::instance().prepare();
+        emit waitBegan();
+    });
     connect(m_loader.get(), &LessonLoader::loaded, this, &fPresentView::startPlayback);
     connect(m_loader.get(), &LessonLoader::failed, this, [this] {
         dropLesson();

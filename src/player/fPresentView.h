@@ -62,6 +62,8 @@ public:
 
 signals:
     void resized();
+    // Now is the time to build what the first scene will need.
+    void waitBegan();
 
 private:
     sceneUI* overlayPointer() { return &m_overlay; }

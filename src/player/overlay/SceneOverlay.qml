@@ -7,9 +7,12 @@ import Kalvo.Stage
 Item {
     id: root
 
-    required property SceneUI overlay
-    required property real sideMargin
+    required property LessonPlayer player
+    readonly property SceneUI overlay: player.overlay
+    readonly property real sideMargin: player.stage.x
     readonly property bool compact: height < 500
+    // In an upright window the keywords lie above the narration, and else beside it.
+    readonly property bool upright: height > width
     readonly property bool hasRail: sideMargin >= tabs.tabWidth + Theme.gapSmall
     // The lowest point that is free of the control panel, and of the tabs too where they lie in a row.
     readonly property real floor: (overlay.controlOpen ? controlPanel.y : height) - Theme.gapSmall
@@ -48,8 +51,8 @@ Item {
 
         x: Theme.gapSmall
         y: Theme.gapSmall
-        width: root.hasRail ? Math.max(146, Math.min(260, root.sideMargin - Theme.gap)) : Math.min(240, root.width * 0.36)
-        height: Math.min(implicitHeight, root.panelFloor - y)
+        width: root.hasRail ? Math.max(146, Math.min(260, root.sideMargin - Theme.gap)) : Math.min(240, root.width * (root.upright ? 0.6 : 0.3))
+        height: Math.min(implicitHeight, (root.upright && narrationPanel.visible ? narrationPanel.y - Theme.gapSmall : root.panelFloor) - y)
         visible: root.overlay.keywordsOpen
         texts: root.overlay.texts
         compact: root.compact
@@ -58,7 +61,7 @@ Item {
     NarrationPanel {
         id: narrationPanel
 
-        x: Theme.gapSmall + (keywordPanel.visible ? keywordPanel.x + keywordPanel.width : 0)
+        x: Theme.gapSmall + (keywordPanel.visible && !root.upright ? keywordPanel.x + keywordPanel.width : 0)
         y: root.panelFloor - height
         width: (root.hasRail ? tabs.x : root.width) - Theme.gapSmall - x
         visible: root.overlay.narrationOpen

@@ -58,6 +58,7 @@ void LessonLoader::onScoXmlLoaded() {
             loadMainSoundSwf();
         return areAllReady;
     });
+    emit waitBegan();
 }
 
 void LessonLoader::loadMainSoundSwf() {

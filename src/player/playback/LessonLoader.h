@@ -21,6 +21,8 @@ public:
     Lesson take() { return std::exchange(m_lesson, {}); }
 
 signals:
+    // The scenes are on their way, and for one tick at least nothing else happens.
+    void waitBegan();
     void loaded();
     void failed();
 
