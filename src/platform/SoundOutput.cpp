@@ -9,32 +9,22 @@
 namespace kalvo {
 namespace {
 
-class DeviceChannel : public SoundChannel, private QIODevice {
+QAudioFormat soundFormat() {
+    QAudioFormat format;
+    format.setSampleRate(soundSampleRate);
+    format.setChannelCount(2);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+// What a sink reads from. It belongs to the sink, and gives nothing once it is closed.
+class Feed : public QIODevice {
 public:
-    DeviceChannel(const QAudioDevice& device, SoundSource& source)
-        : m_source(source), m_sink(device, format()) {
+    Feed(QAudioSink& sink, SoundSource& source) : QIODevice(&sink), m_sink(sink), m_source(source) {
         open(ReadOnly | Unbuffered);
-        m_sink.start(this);
-    }
-
-    // Without the reset, what is buffered would still be played.
-    ~DeviceChannel() override { m_sink.reset(); }
-
-    std::optional<qint64> samplesHeard() const override {
-        if (m_sink.state() == QAudio::StoppedState)
-            return std::nullopt;
-        return m_sink.processedUSecs() * soundSampleRate / 1'000'000;
     }
 
 private:
-    static QAudioFormat format() {
-        QAudioFormat format;
-        format.setSampleRate(soundSampleRate);
-        format.setChannelCount(2);
-        format.setSampleFormat(QAudioFormat::Int16);
-        return format;
-    }
-
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return soundSampleRate * sizeof(SoundSample); }
     qint64 writeData(const char*, qint64) override { return -1; }
@@ -52,10 +42,37 @@ private:
         return qint64(size);
     }
 
+    QAudioSink& m_sink;
     SoundSource& m_source;
     std::vector<SoundSample> m_samples;
     qint64 m_silenceAdded = 0;
-    QAudioSink m_sink;
+};
+
+class DeviceChannel : public SoundChannel {
+public:
+    DeviceChannel(const QAudioDevice& device, SoundSource& source)
+        : m_sink(new QAudioSink(device, soundFormat())), m_feed(new Feed(*m_sink, source)) {
+        m_sink->start(m_feed);
+    }
+
+    ~DeviceChannel() override {
+        // Without the reset, what is buffered would still be played.
+        m_sink->reset();
+        m_feed->close();
+        // A sink's destructor runs the event loop, which would tick the movie that is being changed or
+        // deleted.
+        m_sink->deleteLater();
+    }
+
+    std::optional<qint64> samplesHeard() const override {
+        if (m_sink->state() == QAudio::StoppedState)
+            return std::nullopt;
+        return m_sink->processedUSecs() * soundSampleRate / 1'000'000;
+    }
+
+private:
+    QAudioSink* m_sink;
+    Feed* m_feed;
 };
 
 class DeviceOutput : public SoundOutput {
