@@ -1,7 +1,10 @@
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLoggingCategory>
 #include <QSurfaceFormat>
+#include <QTranslator>
 #include <cstdio>
 
 #include "app/Application.h"
@@ -15,8 +18,15 @@ int main(int argc, char** argv) {
     QSurfaceFormat::setDefaultFormat(format);
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     QtWebEngineQuick::initialize();
     QGuiApplication qtApplication(argc, argv);
+
+    // What Qt and the web engine say themselves is Japanese too, whatever the system's language.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(), "qt", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
 
     QCommandLineParser commandLine;
     commandLine.setApplicationDescription("Kalvo, e-learning for telecommunications line installers");

@@ -2,12 +2,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kalvo.Stage
 
-// The header of the two search pages: a large title with a shadow, and the close button.
+// The header of the two search pages: a large title with a shadow, its icon, and the close button.
 Item {
     id: root
 
     property string title
     property string titleName
+    property string iconName
 
     signal closeRequested
 
@@ -45,5 +46,11 @@ Item {
         text: root.title
         color: Theme.textOnPrimary
         font.pixelSize: 30
+    }
+    Icon {
+        anchors { left: label.right; leftMargin: Theme.gapSmall * 1.5; verticalCenter: label.verticalCenter }
+        visible: root.width > 440
+        name: root.iconName
+        color: Theme.accent
     }
 }

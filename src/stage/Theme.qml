@@ -49,6 +49,8 @@ QtObject {
     readonly property int gapLarge: 24
     readonly property int touchTarget: 44
     readonly property int headerHeight: 56
+    // In a window lower than this, as on a phone, screens close up their gaps and move their actions.
+    readonly property int lowWindow: 500
 
     readonly property real disabledOpacity: 0.45
     readonly property int quickMs: 140

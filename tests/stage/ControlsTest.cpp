@@ -44,6 +44,10 @@ Rectangle {
             ListRow { text: "一覧の行"; iconName: "file"; endIconName: "forward" }
             Repeater { model: Object.keys(IconPaths.byName); Icon { name: modelData; size: 32 } }
         }
+        Scroller {
+            objectName: "scroller"; x: 700; y: 440; width: 60; height: 40; contentHeight: 200
+            Mark { objectName: "scrolled"; y: 60; correct: false }
+        }
         DragTile {
             objectName: "tile"; text: "タイル"; restX: 40; restY: 500
             onDropped: centre => { if (centre.x > 400) restX = 600 }
@@ -114,6 +118,15 @@ TEST_P(ControlsTest, ATileSettlesWhereItsOwnerPutsItOrGoesHome) {
     }
     app.drag(home, {800, 300});
     EXPECT_EQ(app.property("tile", "x"), 600);
+}
+
+TEST_P(ControlsTest, AnIconIsDrawnOnlyInsideItsScroller) {
+    const auto colourAtMark = [this] {
+        return app.grab().pixelColor(app.rect("scrolled").center().toPoint()).name();
+    };
+    EXPECT_EQ(colourAtMark(), "#f3f6fa");
+    app.item("scroller")->setProperty("contentY", 60);
+    EXPECT_EQ(colourAtMark(), "#c22f35");
 }
 
 INSTANTIATE_TEST_SUITE_P(, ControlsTest,

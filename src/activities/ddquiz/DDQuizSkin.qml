@@ -4,7 +4,7 @@ import Kalvo.Activities
 import Kalvo.Player
 import Kalvo.Stage
 
-QuizFrame {
+ActivityFrame {
     id: root
 
     required property DDQuiz screen

@@ -2,19 +2,9 @@ import QtQuick
 import Kalvo.Stage
 
 // Stands in for a quiz's board when the lesson offers no keyword.
-Column {
+Notice {
     objectName: "AlertGroup"
-    anchors.centerIn: parent
-    spacing: Theme.gap
-
-    Icon {
-        anchors.horizontalCenter: parent.horizontalCenter
-        name: "info"
-        size: 48
-        color: Theme.lineStrong
-    }
-    AppText {
-        text: "出題できるキーワードがありません。"
-        color: Theme.textMuted
-    }
+    anchors.fill: parent
+    iconName: "info"
+    message: "出題できるキーワードがありません。"
 }

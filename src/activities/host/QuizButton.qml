@@ -2,11 +2,11 @@ import QtQuick
 import Kalvo.Activities
 import Kalvo.Stage
 
-// An action of a QuizFrame. It turns grey under the pointer and petrol blue while pressed.
+// An action of an ActivityFrame. It turns grey under the pointer and petrol blue while pressed.
 AppButton {
     id: root
 
-    required property QuizFrame frame
+    required property ActivityFrame frame
     property bool main: false
     readonly property bool over: hovered && enabled
 

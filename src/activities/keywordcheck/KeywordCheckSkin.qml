@@ -12,13 +12,13 @@ Item {
     readonly property bool allCorrect: screen.correctCount === count
     readonly property int margin: page.compact ? Theme.gapSmall : Theme.gap
 
-    QuizFrame {
+    ActivityFrame {
         id: page
 
         objectName: "headder_mc"
         anchors.fill: parent
         title: "キーワード確認"
-        iconName: "checklist"
+        iconName: "key"
         hint: root.screen.showsResult ? "" : "説明に合うキーワードの番号を、語群から選びましょう。"
         closeButton.objectName: "bClose"
         closeButton.onPressed: root.screen.close()

@@ -3,7 +3,7 @@ import QtQuick
 import Kalvo.Activities
 import Kalvo.Stage
 
-QuizFrame {
+ActivityFrame {
     id: root
 
     required property LetterPuzzle screen

@@ -9,7 +9,7 @@ Rectangle {
 
     required property ScoredTest screen
     readonly property bool ready: screen.currentQueNum >= 0
-    readonly property real gap: height < 500 ? Theme.gapSmall : Theme.gap
+    readonly property real gap: height < Theme.lowWindow ? Theme.gapSmall : Theme.gap
 
     color: Theme.ground
 
@@ -100,7 +100,6 @@ Rectangle {
 
         anchors.bottom: parent.bottom
         width: parent.width
-        height: Theme.touchTarget + root.gap * 1.5
         test: root.screen
     }
 }

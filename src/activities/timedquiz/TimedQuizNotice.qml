@@ -55,7 +55,7 @@ Item {
             objectName: "btnStart"
             Layout.fillWidth: true
             Layout.preferredHeight: Math.max(56, root.height * 0.18)
-            kind: AppButton.Accent
+            kind: AppButton.Primary
             iconName: "play"
             text: "スタート"
             font.pixelSize: Theme.fontTitle

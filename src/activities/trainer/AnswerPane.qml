@@ -15,7 +15,7 @@ ItemMoviePane {
         id: prompt
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 12
+        y: root.low ? 6 : 12
         text: "解答を選ぶ"
         color: Theme.textMuted
         font.pixelSize: Theme.fontSmall
@@ -27,8 +27,8 @@ ItemMoviePane {
 
         objectName: "answer"
         anchors { top: prompt.bottom; left: parent.left; right: parent.right; margins: Theme.gapSmall }
-        columns: root.questions.ansNum > 5 ? 2 : 1
-        spacing: 6
+        columns: Math.ceil(root.questions.ansNum / (root.low ? 4 : 5)) || 1
+        spacing: root.low ? 4 : Theme.gapSmall
 
         Repeater {
             model: 10
@@ -41,7 +41,7 @@ ItemMoviePane {
 
                 objectName: "n" + number
                 width: (grid.width + grid.spacing) / grid.columns - grid.spacing
-                height: 50
+                height: root.low ? Theme.touchTarget : implicitHeight
                 number: index + 1
                 visible: number <= root.questions.ansNum
                 chosen: number === root.questions.chosen
@@ -76,7 +76,7 @@ ItemMoviePane {
     }
 
     Row {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: root.low ? 4 : Theme.gap }
         visible: root.questions.verdict !== QtpQuestions.Unmarked
         spacing: 4
 
@@ -85,7 +85,7 @@ ItemMoviePane {
 
             objectName: "mark"
             correct: root.questions.verdict === QtpQuestions.Correct
-            size: 38
+            size: root.low ? 28 : 38
         }
         AppText {
             anchors.verticalCenter: parent.verticalCenter

@@ -9,6 +9,7 @@ Item {
     required property MovieSlot slot
     // Stands in place of a movie that the item does not have.
     property string absenceText
+    readonly property bool low: height < 380
     default property alias controls: controlArea.data
 
     MoviePane {
@@ -35,7 +36,7 @@ Item {
 
         anchors.right: parent.right
         visible: children.length > 0
-        width: 128
+        width: root.width < 480 ? 120 : 160
         height: root.height
         radius: Theme.radius
         color: Theme.ground

@@ -15,8 +15,8 @@ Scroller {
         id: column
 
         x: (root.width - width) / 2
-        y: 20
-        width: 480
+        y: Theme.gap
+        width: Math.min(480, root.width - 2 * Theme.gap)
         spacing: 10
 
         AppText {
@@ -39,8 +39,7 @@ Scroller {
 
                 objectName: "keyword" + (index + 1)
                 width: column.width
-                verticalPadding: 18
-                font.pixelSize: Theme.fontHeading
+                verticalPadding: Theme.gap
                 text: modelData
                 iconName: "key"
                 endIconName: "forward"

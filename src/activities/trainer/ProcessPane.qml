@@ -13,7 +13,9 @@ ItemMoviePane {
     absenceText: questions.hasProcess ? "" : "この問題には、解き方の解説はありません。"
 
     Column {
-        anchors { fill: parent; margins: Theme.gapSmall; topMargin: 12 }
+        id: column
+
+        anchors { fill: parent; margins: Theme.gapSmall; topMargin: root.low ? 6 : 12 }
         spacing: Theme.gapSmall
 
         AppText {
@@ -33,8 +35,8 @@ ItemMoviePane {
                 readonly property bool done: step < root.questions.nextStep && (step !== 2 || root.questions.hasMiddleStep)
 
                 objectName: "step" + step
-                width: 112
-                height: 60
+                width: column.width
+                height: 52
                 enabled: root.questions.hasProcess && step === root.questions.nextStep
                 kind: enabled ? AppButton.Accent : AppButton.Secondary
                 iconName: done ? "check" : ""

@@ -4,7 +4,7 @@ import Kalvo.Stage
 
 // A row of the subject tree.
 MyObjRenderer {
-    verticalPadding: Theme.gap
+    font.bold: expandable
     iconName: expandable ? "folder" : "file"
     selectedColor: Theme.primary
     hoveredColor: Theme.primarySoft

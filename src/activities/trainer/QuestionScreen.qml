@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Kalvo.Activities
 import Kalvo.Stage
 
@@ -9,15 +10,18 @@ Item {
 
     required property QtpQuestions questions
     readonly property int tab: questions.tab
+    // A low window has the tabs beside the panes instead of above them.
+    readonly property bool low: Window.height < Theme.lowWindow
+    readonly property bool narrow: width < 640
+    readonly property int gap: low || narrow ? Theme.gapSmall : Theme.gap
 
     Card {
-        id: card
+        anchors { fill: parent; margins: root.gap; bottomMargin: footer.height + root.gap }
+        anchors.topMargin: root.low ? root.gap : tabs.y + tabs.height + Theme.gapSmall
+        anchors.leftMargin: root.low ? tabs.x + tabs.width + Theme.gapSmall : root.gap
 
-        anchors { fill: parent; margins: Theme.gap; topMargin: 116; bottomMargin: 68 }
-
-        // The movie panes are 384 high on a stage of 600.
         Item {
-            anchors { fill: parent; margins: Theme.gap }
+            anchors { fill: parent; margins: root.low ? 4 : root.gap; leftMargin: root.gap }
 
             AnswerPane {
                 objectName: "s1"
@@ -53,59 +57,68 @@ Item {
         }
     }
 
-    Row {
+    Grid {
+        id: tabs
+
         objectName: "tab"
-        anchors { left: card.left; bottom: card.top; bottomMargin: 6 }
+        x: root.gap
+        y: root.gap
+        columns: root.low ? 1 : 5
         spacing: 6
 
         Repeater {
-            model: [["qanda", ""], ["list", "テーマ"], ["book", "原理"], ["key", "キーワード"], ["bulb", "解き方"]]
+            model: [["help", ""], ["list", "テーマ"], ["book", "原理"], ["key", "キーワード"], ["bulb", "解き方"]]
 
             AppButton {
                 required property int index
                 required property var modelData
 
                 objectName: "t" + (index + 1)
-                width: (card.width - 4 * 6) / 5
+                width: root.low ? 124 : (root.width - 2 * root.gap - 4 * tabs.spacing) / 5
+                height: root.low ? (footer.y - 2 * root.gap - 4 * tabs.spacing) / 5 : implicitHeight
                 kind: root.tab === index + 1 ? AppButton.Primary : AppButton.Secondary
-                iconName: modelData[0]
+                iconName: root.narrow ? "" : modelData[0]
                 text: modelData[1] || "問題 " + root.questions.number
+                font.pixelSize: root.narrow ? Theme.fontSmall : Theme.fontBody
                 onClicked: root.questions.openTab(index + 1)
             }
         }
     }
 
-    Item {
-        anchors { left: card.left; right: card.right; top: card.bottom; topMargin: 12 }
-        height: Theme.touchTarget
+    AppFooter {
+        id: footer
+
+        anchors.bottom: parent.bottom
+        width: parent.width
 
         AppText {
-            anchors.verticalCenter: parent.verticalCenter
-            x: Theme.gapSmall
-            text: `全 ${root.questions.itemCount} 問中 ${root.questions.currentItemNum + 1} 問目`
+            Layout.fillWidth: true
+            text: root.narrow ? "" : `全 ${root.questions.itemCount} 問中 ${root.questions.currentItemNum + 1} 問目`
             color: Theme.textMuted
         }
+        // Each button keeps its place, so that a run of taps on one never reaches another.
         Item {
-            anchors.fill: parent
             visible: root.tab === QtpQuestions.QuestionTab
+            implicitWidth: 2 * (next.width + Theme.gapSmall) + Theme.gap + markButton.width
+            implicitHeight: next.height
 
             AppButton {
                 objectName: "bPrev"
-                anchors { right: next.left; rightMargin: Theme.gapSmall }
+                width: next.width
                 visible: root.questions.currentItemNum > 0
                 iconName: "back"
-                text: "前の問題"
+                text: "前へ"
                 onClicked: root.questions.move(-1)
             }
             AppButton {
                 id: next
 
                 objectName: "bNext"
-                anchors { right: markButton.left; rightMargin: Theme.gapLarge }
+                x: width + Theme.gapSmall
                 visible: root.questions.currentItemNum < root.questions.itemCount - 1
                 iconName: "forward"
                 iconAfterText: true
-                text: "次の問題"
+                text: "次へ"
                 onClicked: root.questions.move(1)
             }
             AppButton {
@@ -113,7 +126,7 @@ Item {
 
                 objectName: "bMark"
                 anchors.right: parent.right
-                kind: AppButton.Accent
+                kind: AppButton.Primary
                 iconName: "check"
                 text: "答え合わせ"
                 onClicked: root.questions.mark()

@@ -1,26 +1,30 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Kalvo.Activities
 import Kalvo.Stage
 
 // The top screen and the form: the subject tree, and beside it what to do next.
-Item {
+GridLayout {
     id: root
 
     required property Trainer trainer
     readonly property bool onForm: trainer.frame === Trainer.Form
+    readonly property bool low: formCard.height < 420
+
+    columns: width > height ? 2 : 1
+    columnSpacing: Theme.gap
+    rowSpacing: Theme.gap
 
     Card {
-        id: treeCard
-
-        x: 35
-        y: 72.5
-        width: 382.5 * root.width / 800
-        height: root.height - 144.4
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredWidth: 45
+        Layout.preferredHeight: 45
 
         AppListView {
             objectName: "myList"
-            anchors { fill: parent; margins: 1; topMargin: Theme.gapSmall; bottomMargin: Theme.gapSmall }
+            anchors { fill: parent; margins: Theme.gapSmall }
             visible: root.trainer.hasTree
             onVisibleChanged: currentIndex = -1
             model: root.trainer.tree
@@ -36,60 +40,44 @@ Item {
     }
 
     Card {
-        id: sideCard
+        id: formCard
 
-        anchors { top: treeCard.top; bottom: treeCard.bottom; left: treeCard.right; right: parent.right }
-        anchors { leftMargin: Theme.gap; rightMargin: 35 }
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredWidth: 55
+        Layout.preferredHeight: 55
 
-        Column {
-            anchors { fill: parent; margins: Theme.gapLarge }
-            spacing: Theme.gap
+        Notice {
+            anchors.fill: parent
+            visible: !root.onForm
+            iconName: "checklist"
+            title: "解く問題を選びましょう"
+            message: "一覧の科目を開いて、問題をタップしてください。\n成績には記録されず、何度でも練習できます。"
+        }
 
-            Rectangle {
-                width: 64
-                height: 64
-                radius: 32
-                color: Theme.accentSoft
+        ColumnLayout {
+            anchors { fill: parent; margins: root.low ? Theme.gapSmall * 1.5 : Theme.gapLarge }
+            visible: root.onForm
+            spacing: root.low ? Theme.gapSmall : Theme.gap
 
-                Icon {
-                    anchors.centerIn: parent
-                    name: !root.onForm ? "qanda" : root.trainer.hasSet ? "file" : "folder"
-                    color: Theme.accentText
-                    size: 34
-                }
-            }
             AppText {
-                width: parent.width
-                text: root.onForm ? root.trainer.headerText : "問題を選びましょう"
+                Layout.fillWidth: true
+                text: root.trainer.headerText
                 color: Theme.primary
                 font.pixelSize: Theme.fontHeading
                 font.bold: true
                 maximumLineCount: 2
                 elide: Text.ElideRight
             }
-            Repeater {
-                model: !root.onForm ? ["左の一覧で科目を開き、\n解きたい問題を選びます。", "迷ったら、原理や解き方の\nタブで確かめられます。", "成績には記録されません。\n何度でも練習できます。"]
-                     : root.trainer.hasSet ? ["「開始する」を押すと、\n1問ずつ順に出題します。"]
-                     : ["左の一覧で、この科目の\n問題を選んでください。"]
-
-                AppText {
-                    required property string modelData
-
-                    leftPadding: 32
-                    lineHeight: 1.3
-                    text: modelData
-
-                    Icon {
-                        name: "check"
-                        color: Theme.primaryLight
-                        size: 20
-                    }
-                }
+            AppText {
+                Layout.fillWidth: true
+                Layout.bottomMargin: Theme.gapSmall
+                text: root.trainer.hasSet ? "1問ずつ順に出題します。迷ったら、原理や解き方のタブで確かめられます。"
+                                          : "一覧で、この科目の問題を選んでください。"
+                lineHeight: 1.3
             }
             Column {
                 objectName: "r1"
-                visible: root.onForm
-                width: parent.width
 
                 AppText {
                     text: "今回の取り組み（出題は同じです）"
@@ -107,19 +95,18 @@ Item {
                     text: "復習として解く"
                 }
             }
+            Item { Layout.fillHeight: true }
+            AppButton {
+                objectName: "bStart"
+                Layout.alignment: Qt.AlignRight
+                Layout.preferredWidth: 200
+                enabled: root.trainer.hasSet
+                kind: AppButton.Primary
+                iconName: "play"
+                text: "学習を始める"
+                onClicked: root.trainer.start()
+            }
         }
-    }
-
-    AppButton {
-        objectName: "bStart"
-        anchors { right: sideCard.right; top: sideCard.bottom; topMargin: 14 }
-        width: 180
-        visible: root.onForm
-        enabled: root.trainer.hasSet
-        kind: AppButton.Primary
-        iconName: "play"
-        text: "開始する"
-        onClicked: root.trainer.start()
     }
 
     // Every tap on the tree sets the form up afresh.

@@ -9,8 +9,8 @@ Scroller {
     id: root
 
     required property QtpQuestions questions
-    readonly property real themeWidth: 130
-    readonly property real articleWidth: 170
+    readonly property real themeWidth: Math.round(width * 0.18)
+    readonly property real articleWidth: Math.round(width * 0.24)
 
     contentHeight: rows.y + rows.height
 
@@ -66,7 +66,7 @@ Scroller {
 
                 objectName: "qtparticle" + (index + 1)
                 width: rows.width
-                height: Math.max(72, article.implicitHeight, point.implicitHeight)
+                height: Math.max(root.height < 380 ? 48 : 72, article.implicitHeight, point.implicitHeight)
                 color: lit ? Theme.accentSoft : Theme.surface
 
                 Rectangle {

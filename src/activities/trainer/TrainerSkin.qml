@@ -3,51 +3,46 @@ import Kalvo.Activities
 import Kalvo.Stage
 
 // The trainer: the subject tree with its introduction or form, or the question screen.
-Item {
+Rectangle {
     id: root
 
     required property Trainer screen
     readonly property bool asking: screen.frame === Trainer.Question
 
-    WideStage {
-        id: stage
+    color: Theme.ground
 
-        AppHeader {
-            width: parent.width
-            iconName: "qanda"
-            title: root.screen.headerText
-            titleLabel.objectName: "header1"
-            subtitle: root.screen.frame === Trainer.Top ? "" : "確認問題"
+    AppHeader {
+        id: header
 
-            AppButton {
-                objectName: "bTop"
-                visible: root.asking && !root.screen.startSCOFlag
-                kind: AppButton.OnDark
-                iconName: "list"
-                text: "問題一覧"
-                onClicked: root.screen.showTop()
-            }
-            CloseButton {
-                objectName: "bQuit"
-                onClicked: root.screen.close()
-            }
+        width: parent.width
+        iconName: "checklist"
+        title: root.screen.headerText
+        titleLabel.objectName: "header1"
+        subtitle: root.screen.frame === Trainer.Top ? "" : "確認問題"
+
+        AppButton {
+            objectName: "bTop"
+            visible: root.asking && !root.screen.startSCOFlag
+            kind: AppButton.OnDark
+            iconName: "list"
+            text: "一覧へ"
+            onClicked: root.screen.showTop()
         }
-
-        Item {
-            x: stage.bodyX
-            width: stage.bodyWidth
-            height: stage.height
-
-            SetChooser {
-                anchors.fill: parent
-                visible: !root.asking
-                trainer: root.screen
-            }
-            QuestionScreen {
-                anchors.fill: parent
-                visible: root.asking
-                questions: root.screen.questions
-            }
+        CloseButton {
+            objectName: "bQuit"
+            onClicked: root.screen.close()
         }
+    }
+
+    SetChooser {
+        anchors { top: header.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
+        anchors.margins: root.height < Theme.lowWindow ? Theme.gapSmall : Theme.gap
+        visible: !root.asking
+        trainer: root.screen
+    }
+    QuestionScreen {
+        anchors { fill: parent; topMargin: header.height }
+        visible: root.asking
+        questions: root.screen.questions
     }
 }

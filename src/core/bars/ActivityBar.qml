@@ -28,9 +28,9 @@ Item {
                 // Name, icon, caption, and the handler's name for the trace.
                 model: [
                     ["houkiDBBtn", "lawSearch", "法規検索", "houkiDBBtn"],
-                    ["houkiSimBtn", "law", "法規学習", "houkiSimulatorBtn"],
-                    ["simBtn", "calculator", "シミュレータ", "simulatorBtn"],
-                    ["keyDBBtn", "key", "用語検索", "keywordDBBtn"],
+                    ["houkiSimBtn", "law", "条文学習", "houkiSimulatorBtn"],
+                    ["simBtn", "calculator", "シミュレーター", "simulatorBtn"],
+                    ["keyDBBtn", "search", "キーワード検索", "keywordDBBtn"],
                     ["quizBtn", "tiles", "クイズ", "quizBtn"],
                     ["miniexpBtn", "bulb", "ミニ解説", "miniExplanationBtn"],
                     ["qtpBtn", "checklist", "確認問題", "qtpSimulatorBtn"],

@@ -23,17 +23,11 @@ ListRow {
     leftPadding: Theme.gap + Math.max(0, depth - 1) * Theme.gapLarge
     text: name
     highlighted: ListView.isCurrentItem
+    highlightColor: Theme.ground
     hoverEnabled: true
     onClicked: {
         ListView.view.currentIndex = index;
         tree.toggleRow(index);
-    }
-
-    Rectangle {
-        z: -0.5
-        anchors.fill: parent
-        visible: root.highlighted || root.hovered
-        color: root.highlighted ? root.selectedColor : root.hoveredColor
     }
 
     contentItem: RowLayout {
@@ -55,20 +49,36 @@ ListRow {
                 width: 6
                 height: 6
                 radius: 3
-                color: root.highlighted ? root.ink : Theme.primaryLight
+                color: Theme.primaryLight
             }
         }
         Icon {
             visible: root.iconName !== ""
             name: root.iconName
             size: 22
-            color: root.highlighted ? root.ink : Theme.primaryLight
+            color: Theme.primaryLight
         }
         AppText {
+            id: label
+
             Layout.fillWidth: true
+            leftPadding: Theme.gapSmall
             text: root.text
-            font: root.font
+            font { family: root.font.family; pixelSize: root.font.pixelSize; bold: root.font.bold || root.highlighted }
             color: root.ink
+
+            // The colours are loud, so they lie behind the words only.
+            Rectangle {
+                objectName: "fill"
+                z: -1
+                x: -2
+                y: -Theme.gapSmall
+                width: label.contentWidth + 20
+                height: label.height + 2 * Theme.gapSmall
+                radius: Theme.radius
+                visible: root.highlighted || root.hovered
+                color: root.highlighted ? root.selectedColor : root.hoveredColor
+            }
         }
     }
 }

@@ -15,6 +15,7 @@ Rectangle {
         width: parent.width
         height: root.screen.getHdHeight
         title: "キーワード検索"
+        iconName: "search"
         titleName: "keywordSearchTitle"
         onCloseRequested: root.screen.close()
     }

@@ -17,6 +17,7 @@ Rectangle {
         width: parent.width
         height: root.screen.getHdHeight
         title: "法規検索"
+        iconName: "lawSearch"
         titleName: "houkiSearchTitle"
         onCloseRequested: root.screen.close()
     }
@@ -61,7 +62,7 @@ Rectangle {
         anchors.fill: page
         visible: root.screen.shownRow < 0
 
-        LawNotice {
+        Notice {
             anchors.fill: parent
             iconName: "lawSearch"
             message: "一覧で選んだ条文が、ここに表示されます。"

@@ -44,8 +44,6 @@ Item {
             label: modelData.label
             marked: modelData.marked
             correct: modelData.correct
-            markInSight: areas.sight.top < y && y - 8 < areas.sight.bottom
-                && areas.sight.left < x + width && x + width - 8 < areas.sight.right
 
             MouseArea {
                 anchors.fill: parent

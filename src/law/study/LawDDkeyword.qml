@@ -10,8 +10,6 @@ Card {
     property string label: "label"
     property bool marked: false
     property bool correct: false
-    // Without a graphics card, Qt draws a shape that is wholly clipped away as if it were not.
-    property bool markInSight: true
     property alias font: caption.font
     readonly property color _fc: marked && correct ? "#ff9900" : "#444444"
     readonly property color _sc: marked && correct ? "#ff6600" : "#333333"
@@ -58,7 +56,6 @@ Card {
 
         Mark {
             anchors.centerIn: parent
-            visible: root.markInSight
             size: root.correct ? 26 : 20
             correct: root.correct
         }

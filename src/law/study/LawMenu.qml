@@ -46,7 +46,7 @@ GridLayout {
         Layout.preferredWidth: 55
         Layout.preferredHeight: 55
 
-        LawNotice {
+        Notice {
             anchors.fill: parent
             visible: !root.onForm
             iconName: "book"

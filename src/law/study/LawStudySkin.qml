@@ -27,7 +27,7 @@ Rectangle {
             visible: root.studying
             kind: AppButton.OnDark
             iconName: "list"
-            text: "メニューへ"
+            text: "一覧へ"
             onClicked: root.screen.showTop()
         }
         AppButton {
@@ -42,10 +42,10 @@ Rectangle {
 
     Item {
         anchors.fill: parent
-        anchors.margins: root.height < 500 ? Theme.gapSmall : Theme.gap
+        anchors.margins: root.height < Theme.lowWindow ? Theme.gapSmall : Theme.gap
         anchors.topMargin: header.height + anchors.margins
 
-        LawNotice {
+        Notice {
             objectName: "startScreen"
             anchors.fill: parent
             visible: root.screen.frame === LawStudy.Start
@@ -65,7 +65,7 @@ Rectangle {
                 onClicked: root.screen.showRecord()
             }
         }
-        LawNotice {
+        Notice {
             objectName: "recordScreen"
             anchors.fill: parent
             visible: root.onRecord
@@ -78,10 +78,12 @@ Rectangle {
             visible: root.screen.frame === LawStudy.Top || root.screen.frame === LawStudy.Form
             study: root.screen
         }
-        PatternScreen {
-            anchors.fill: parent
-            visible: root.studying
-            study: root.screen
-        }
+    }
+
+    PatternScreen {
+        anchors.fill: parent
+        anchors.topMargin: header.height
+        visible: root.studying
+        study: root.screen
     }
 }

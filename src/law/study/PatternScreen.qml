@@ -10,8 +10,8 @@ Item {
     required property LawStudy study
     readonly property StudyPattern pattern: study.pattern
     readonly property bool ordering: study.frame === LawStudy.Study3
-    readonly property real gap: height < 420 ? Theme.gapSmall : Theme.gap
-    readonly property WorkAreaSplit split: WorkAreaSplit { width: root.width }
+    readonly property real gap: Window.height < Theme.lowWindow ? Theme.gapSmall : Theme.gap
+    readonly property WorkAreaSplit split: WorkAreaSplit { width: heading.width }
     readonly property size workWidths: Qt.size(split.wordingWidth, split.tileRoom)
 
     function reportWidths() {
@@ -28,7 +28,9 @@ Item {
     RowLayout {
         id: heading
 
-        width: parent.width
+        x: root.gap
+        y: root.gap
+        width: parent.width - 2 * x
         spacing: Theme.gapSmall * 1.5
 
         AppText {
@@ -56,68 +58,73 @@ Item {
 
     ScreenLoader {
         objectName: "question"
-        y: heading.height + root.gap
-        width: parent.width
-        height: buttons.y - y - root.gap
+        x: heading.x
+        y: heading.y + heading.height + root.gap
+        width: heading.width
+        height: footer.y - y - root.gap
         screen: root.pattern
     }
 
-    Flow {
-        id: buttons
+    AppFooter {
+        id: footer
 
         anchors.bottom: parent.bottom
         width: parent.width
-        layoutDirection: Qt.RightToLeft
-        spacing: Theme.gapSmall
 
-        AppButton {
-            objectName: "bNext"
-            visible: root.study.hasNextArticle
-            iconName: root.withIcon("forward")
-            iconAfterText: true
-            text: "次の条文"
-            onPressed: root.study.nextArticle()
-        }
-        AppButton {
-            objectName: "bMark"
-            kind: AppButton.Primary
-            iconName: root.withIcon("check")
-            text: "採点する"
-            onPressed: root.pattern.result_clickHandler()
-        }
-        AppButton {
-            objectName: "bRight"
-            iconName: root.withIcon("bulb")
-            text: "正解を見る"
-            onPressed: root.pattern.correct_clickHandler()
-        }
-        AppButton {
-            objectName: "shuful"
-            iconName: root.withIcon("shuffle")
-            text: "シャッフル"
-            onClicked: root.pattern.shuful_clickHandler()
-        }
-        AppButton {
-            objectName: "bReset"
-            iconName: root.withIcon("reload")
-            text: "やり直す"
-            onPressed: root.pattern.reset_clickHandler()
-        }
-        AppButton {
-            objectName: "bGo"
-            visible: root.pattern?.canGoForward ?? false
-            kind: AppButton.Accent
-            iconName: root.withIcon("plus")
-            text: "次の空欄"
-            onPressed: root.pattern.forward_clickHandler()
-        }
-        AppButton {
-            objectName: "bBack"
-            visible: root.ordering
-            enabled: root.pattern?.canTakeBack ?? false
-            iconName: root.withIcon("back")
-            text: "一つ戻す"
-            onPressed: root.pattern.back_clickHandler()
+        Flow {
+            Layout.fillWidth: true
+            layoutDirection: Qt.RightToLeft
+            spacing: Theme.gapSmall
+
+            AppButton {
+                objectName: "bNext"
+                visible: root.study.hasNextArticle
+                iconName: root.withIcon("forward")
+                iconAfterText: true
+                text: "次の条文"
+                onPressed: root.study.nextArticle()
+            }
+            AppButton {
+                objectName: "bMark"
+                kind: AppButton.Primary
+                iconName: root.withIcon("check")
+                text: "採点する"
+                onPressed: root.pattern.result_clickHandler()
+            }
+            AppButton {
+                objectName: "bRight"
+                iconName: root.withIcon("bulb")
+                text: "正解を見る"
+                onPressed: root.pattern.correct_clickHandler()
+            }
+            AppButton {
+                objectName: "shuful"
+                iconName: root.withIcon("shuffle")
+                text: "シャッフル"
+                onClicked: root.pattern.shuful_clickHandler()
+            }
+            AppButton {
+                objectName: "bReset"
+                iconName: root.withIcon("reload")
+                text: "やり直す"
+                onPressed: root.pattern.reset_clickHandler()
+            }
+            AppButton {
+                objectName: "bGo"
+                visible: root.pattern?.canGoForward ?? false
+                kind: AppButton.Accent
+                iconName: root.withIcon("plus")
+                text: "次の空欄"
+                onPressed: root.pattern.forward_clickHandler()
+            }
+            AppButton {
+                objectName: "bBack"
+                visible: root.ordering
+                enabled: root.pattern?.canTakeBack ?? false
+                iconName: root.withIcon("back")
+                text: "一つ戻す"
+                onPressed: root.pattern.back_clickHandler()
+            }
         }
     }
 }

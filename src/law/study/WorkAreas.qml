@@ -19,9 +19,6 @@ Item {
     readonly property alias thumbview2: answerScroller
     // Shrinks with the window, while the tiles' size is that of the article's build.
     readonly property alias tileRoom: split.tileRoom
-    // The part of the question area's content that is on screen.
-    readonly property rect sight: Qt.rect(questionScroller.contentX, questionScroller.contentY,
-                                          questionScroller.width, questionScroller.height)
 
     // Scrolls the question area just far enough to show that height of its content.
     function revealDownTo(bottom: real) {

@@ -18,9 +18,9 @@ Rectangle {
     // Name, icon, caption.
     readonly property var barButtons: [
         ["houkiDBBtn", "lawSearch", "法規検索"],
-        ["houkiSimulatorBtn", "law", "法規学習"],
-        ["simulatorBtn", "calculator", "シミュレータ"],
-        ["keywordDBBtn", "search", "用語検索"],
+        ["houkiSimulatorBtn", "law", "条文学習"],
+        ["simulatorBtn", "calculator", "シミュレーター"],
+        ["keywordDBBtn", "search", "キーワード検索"],
         ["quizBtn", "tiles", "クイズ"],
         ["puzzleBtn", "puzzle", "パズル"],
         ["qtpSimulatorBtn", "checklist", "確認問題"],

@@ -46,7 +46,7 @@ Rectangle {
         HeaderButton {
             objectName: "btn_next"
             iconName: root.width < 480 ? "" : "shuffle"
-            text: "並べ替え"
+            text: "シャッフル"
             onClicked: root.screen.shuffleData()
         }
         HeaderButton {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Kalvo.Simulators
@@ -14,8 +15,7 @@ Rectangle {
     readonly property int gap: compact ? Theme.gapSmall : Theme.gap
 
     component Action: AppButton {
-        Layout.preferredWidth: 170
-        Layout.preferredHeight: 52
+        Layout.fillWidth: root.compact
     }
 
     color: Theme.ground
@@ -56,7 +56,7 @@ Rectangle {
         x: root.gap
         y: header.height + root.gap
         width: (root.compact ? actions.x : root.width) - 2 * root.gap
-        height: (root.compact ? root.height : actions.y) - y - root.gap
+        height: (root.compact ? root.height : footer.y) - y - root.gap
 
         MovieHolder {
             anchors.fill: parent
@@ -69,16 +69,24 @@ Rectangle {
         }
     }
 
+    AppFooter {
+        id: footer
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: !root.compact
+    }
+
     GridLayout {
         id: actions
 
         x: root.width - width - root.gap
-        y: root.height - height - root.gap
+        y: root.compact ? header.height + root.gap : footer.y
         width: root.compact ? 170 : root.width - 2 * root.gap
-        height: root.compact ? root.height - header.height - 2 * root.gap : 52
+        height: root.compact ? root.height - header.height - 2 * root.gap : footer.height
         flow: root.compact ? GridLayout.TopToBottom : GridLayout.LeftToRight
         rowSpacing: Theme.gapSmall
-        columnSpacing: Theme.gap
+        columnSpacing: Theme.gapSmall
 
         RowLayout {
             Layout.fillWidth: true
@@ -105,7 +113,7 @@ Rectangle {
                 visible: root.screen.sliderShown
                 text: "スライダーを動かすと、値を計算してグラフを描きます。"
                 color: Theme.textMuted
-                lineHeight: 1.3
+                font.pixelSize: Theme.fontSmall
             }
             Item { Layout.fillHeight: true; Layout.fillWidth: !root.showsProblem && !root.screen.sliderShown }
         }

@@ -89,7 +89,6 @@ RowLayout {
     FlowButton {
         objectName: "btnFlow"
         visible: root.runner.finished
-        kind: AppButton.Accent
         iconName: "reload"
         text: "リセット"
         onClicked: root.screen.reset()

@@ -16,14 +16,16 @@ Row {
         height: root.size
 
         Shape {
-            width: 48
-            height: 48
-            scale: root.size / 48
+            // Drawn large and scaled down, as an Icon is, for round curves.
+            width: 48 * 4
+            height: width
+            scale: root.size / width
             transformOrigin: Item.TopLeft
 
             ShapePath {
                 strokeColor: root.color
-                strokeWidth: 5.5
+                strokeWidth: 5.5 * 4
+                scale: Qt.size(4, 4)
                 fillColor: "transparent"
                 capStyle: ShapePath.RoundCap
                 joinStyle: ShapePath.RoundJoin
@@ -33,6 +35,7 @@ Row {
             ShapePath {
                 strokeColor: "transparent"
                 fillColor: Theme.accent
+                scale: Qt.size(4, 4)
 
                 PathSvg { path: "M29 8.5a6 6 0 1 0 12 0a6 6 0 1 0 -12 0Z M29 39.5a6 6 0 1 0 12 0a6 6 0 1 0 -12 0Z" }
             }

@@ -6,21 +6,22 @@ import Kalvo.Stage
 T.Button {
     id: root
 
-    // Primary: the screen's main action. OnDark: on a header or another deep blue ground.
+    // Primary: the screen's main action. Accent: the same on a deep blue ground, or the next step of
+    // something uncovered step by step. OnDark: any other action on a deep blue ground.
     enum Kind { Primary, Secondary, Accent, Quiet, OnDark }
 
     property int kind: AppButton.Secondary
     property string iconName
     property bool iconAfterText: false
 
-    // Per kind: ink, fill, fill while pressed, outline.
+    // Per kind: ink, fill, fill while pressed, outline. A faded accent would turn muddy.
     readonly property var tones: [
         [Theme.textOnPrimary, Theme.primary, Theme.primaryDark, "transparent"],
         [Theme.primary, Theme.surface, Theme.primarySoft, Theme.lineStrong],
         [Theme.text, Theme.accent, Theme.accentDark, "transparent"],
         [Theme.primary, "transparent", Theme.primarySoft, "transparent"],
         [Theme.textOnPrimary, "#1fffffff", "#4dffffff", "#59ffffff"]
-    ][kind]
+    ][kind === AppButton.Accent && !enabled ? AppButton.OnDark : kind]
 
     implicitWidth: Math.max(Theme.touchTarget, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + Theme.gapSmall)

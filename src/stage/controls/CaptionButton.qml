@@ -46,6 +46,8 @@ T.Button {
                 text: root.text
                 font: root.font
                 color: root.ink
+                // A long caption shrinks rather than touch its neighbour.
+                scale: Math.min(1, (root.width - 4) / Math.max(1, implicitWidth))
                 horizontalAlignment: Text.AlignHCenter
             }
         }

@@ -10,24 +10,31 @@ Item {
     property color color: Theme.primary
     property real size: 24
     property real weight: 2
+    // A graphics card gets curves cut into lines by their size before scaling, so they are drawn large.
+    readonly property int fineness: 8
 
     implicitWidth: size
     implicitHeight: size
 
-    Shape {
-        width: 24
-        height: 24
-        anchors.centerIn: parent
-        scale: root.size / 24
+    ClipGuard {
+        anchors.fill: parent
 
-        ShapePath {
-            strokeColor: root.color
-            strokeWidth: root.weight
-            fillColor: IconPaths.solid.includes(root.name) ? root.color : "transparent"
-            capStyle: ShapePath.RoundCap
-            joinStyle: ShapePath.RoundJoin
+        Shape {
+            width: 24 * root.fineness
+            height: width
+            anchors.centerIn: parent
+            scale: root.size / width
 
-            PathSvg { path: IconPaths.byName[root.name] ?? "" }
+            ShapePath {
+                strokeColor: root.color
+                strokeWidth: root.weight * root.fineness
+                scale: Qt.size(root.fineness, root.fineness)
+                fillColor: IconPaths.solid.includes(root.name) ? root.color : "transparent"
+                capStyle: ShapePath.RoundCap
+                joinStyle: ShapePath.RoundJoin
+
+                PathSvg { path: IconPaths.byName[root.name] ?? "" }
+            }
         }
     }
 }

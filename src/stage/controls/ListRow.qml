@@ -9,6 +9,7 @@ T.ItemDelegate {
 
     property string iconName
     property string endIconName
+    property color highlightColor: Theme.primary
     readonly property color ink: highlighted ? Theme.textOnPrimary : Theme.text
 
     implicitWidth: 240
@@ -19,7 +20,7 @@ T.ItemDelegate {
     font.pixelSize: Theme.fontBody
 
     background: Rectangle {
-        color: root.highlighted ? Theme.primary : root.down ? Theme.primarySoft : "transparent"
+        color: root.highlighted ? root.highlightColor : root.down ? Theme.primarySoft : "transparent"
 
         Rectangle {
             anchors.bottom: parent.bottom

@@ -53,7 +53,7 @@ TEST_F(MiniExplanation, ShowsTheItemChosenFromTheList) {
         app.advance(5000);
         EXPECT_EQ(app.text("title_txt"), series.name);
         EXPECT_FALSE(app.isShown("win_list_mc") || app.isShown("loadCheckGroup"));
-        EXPECT_NEAR(app.rect("TargetImg_sp/movie").width(), app.rect("TargetImg_sp").width() - 10 * 1.28, 1);
+        EXPECT_NEAR(app.rect("TargetImg_sp/movie").width(), app.rect("TargetImg_sp").width() - 10, 1);
         app.saveScreens("activities/mini-item");
 
         app.tap("titleBar_mc/bClose");

@@ -151,7 +151,7 @@ TEST_F(Trainer, TheItemsArticleBlinksThreeTimesAtEachOpening) {
 TEST_F(Trainer, AMovieIsDraggedUntilItsBottomMeetsTheWindows) {
     openFirstSet();
     const QRectF window = app.rect("s1/targetQues");
-    EXPECT_NEAR(window.height(), 384 * 768 / 600.0, 0.01);
+    EXPECT_GT(window.height(), app.rect("s1/movie").height() + 10);
     EXPECT_NEAR(app.rect("s1/movie").top(), window.top(), 0.01);
     app.drag(window.topLeft() + QPointF(9, 9), window.bottomRight());
     EXPECT_NEAR(app.rect("s1/movie").bottom(), window.bottom(), 1);

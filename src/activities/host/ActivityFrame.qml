@@ -2,18 +2,20 @@ import QtQuick
 import QtQuick.Layouts
 import Kalvo.Stage
 
-// What the keyword quizzes share: the header, the board's room, and a hint beside the actions at the
-// bottom. A low window has no room for that line, so hint and actions move into the header.
+// The frame of the keyword quizzes and the mini explanations: the header, the board's room, and a hint
+// beside the actions at the bottom. A low window has no room for that line, so hint and actions move
+// into the header.
 Rectangle {
     id: root
 
     property alias title: header.title
     property alias iconName: header.iconName
+    property alias header: header
     property alias closeButton: closeButton
     property string hint
     property alias actions: actionRow.data
     default property alias board: boardArea.data
-    readonly property bool compact: height < 480 && width > height
+    readonly property bool compact: height < Theme.lowWindow && width > height
 
     color: Theme.ground
 
@@ -48,35 +50,24 @@ Rectangle {
         }
     }
 
-    Rectangle {
+    AppFooter {
         id: footer
 
         anchors.bottom: parent.bottom
         width: parent.width
-        height: Theme.touchTarget + Theme.gapLarge
         visible: !root.compact
-        color: Theme.surface
 
-        Rectangle { width: parent.width; height: 1; color: Theme.line }
+        AppText {
+            Layout.fillWidth: true
+            text: root.width < 600 ? "" : root.hint
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontSmall
+        }
+        Item {
+            id: footerRoom
 
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: Theme.gap
-            anchors.rightMargin: Theme.gap
-            spacing: Theme.gapSmall
-
-            AppText {
-                Layout.fillWidth: true
-                text: root.width < 600 ? "" : root.hint
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontSmall
-            }
-            Item {
-                id: footerRoom
-
-                implicitWidth: actionRow.width
-                implicitHeight: actionRow.height
-            }
+            implicitWidth: actionRow.width
+            implicitHeight: actionRow.height
         }
     }
 

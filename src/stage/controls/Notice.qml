@@ -43,6 +43,7 @@ Item {
         AppText {
             width: parent.width
             text: root.message
+            lineHeight: 1.3
             color: Theme.textMuted
             horizontalAlignment: Text.AlignHCenter
         }
