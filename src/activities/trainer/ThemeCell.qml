@@ -2,18 +2,22 @@ import QtQuick
 import Kalvo.Stage
 
 // An outlined cell of the theme table.
-AppText {
+Rectangle {
     id: root
 
-    property color fill: "transparent"
+    property alias text: label.text
+    property alias font: label.font
+    property alias ink: label.color
 
-    padding: 12
-    verticalAlignment: Text.AlignVCenter
+    implicitHeight: label.height
+    color: "transparent"
+    border { color: Theme.line; width: 2 }
 
-    Rectangle {
-        z: -1
-        anchors.fill: parent
-        color: root.fill
-        border { color: Theme.line; width: 2 }
+    AppText {
+        id: label
+
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.width
+        padding: 12
     }
 }

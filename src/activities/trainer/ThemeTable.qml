@@ -28,9 +28,9 @@ Scroller {
                 required property string modelData
 
                 width: [root.themeWidth, root.articleWidth, rows.width - root.articleWidth + 2][index]
-                fill: Theme.primarySoft
+                color: Theme.primarySoft
                 text: modelData
-                color: Theme.primary
+                ink: Theme.primary
                 font.bold: true
             }
         }
@@ -40,7 +40,7 @@ Scroller {
         y: rows.y
         width: root.themeWidth
         height: Math.max(implicitHeight, rows.height)
-        fill: Theme.ground
+        color: Theme.ground
         objectName: "theme"
         text: root.questions.theme
         font.bold: true
