@@ -54,6 +54,14 @@ QStringList Clip::childNames() const {
     return m_displayList->names();
 }
 
+Clip* Clip::streamingClip() {
+    return m_definition.stream ? this : m_displayList->handOutStreamingClip();
+}
+
+int Clip::frameRate() const {
+    return m_definition.stream ? m_definition.stream->frameRate() : framesPerSecond;
+}
+
 void Clip::setVisible(bool visible) {
     if (std::exchange(m_visible, visible) != visible)
         m_context->noteChange();

@@ -45,6 +45,12 @@ public:
     // Of the clips and text fields in the current frame, from back to front.
     QStringList childNames() const;
 
+    // The clip whose timeline has a streamed sound: this one, or else the first inside it in the
+    // current frame. Null when there is none.
+    Clip* streamingClip();
+    // Frames a second: those of its streamed sound, or else the ticker's.
+    int frameRate() const;
+
     bool isVisible() const { return m_visible.value_or(m_authoredVisible); }
     void setVisible(bool visible);
     // From 0 to 1.

@@ -100,6 +100,10 @@ inline QByteArray movieFile(const QByteArray& records, int version = 10, bool co
            (compressed ? deflated(body) : body);
 }
 
+inline QByteArray atFrameRate(int rate, QByteArray plainMovie) {
+    return plainMovie.replace(8 + rect(100, 100).size(), 2, u16(rate << 8));
+}
+
 inline std::unique_ptr<Movie> opened(const Result<QByteArray>& bytes) {
     auto movie = bytes ? Movie::fromBytes(*bytes) : bytes.error();
     if (!movie)

@@ -13,19 +13,8 @@ QString risingTone(int seconds) {
     return QString("aevalsrc=0.5*sin(2*PI*(200+100*floor(t))*t):d=%1").arg(seconds);
 }
 
-// Of the tone as ffmpeg codes it: the byte that names the format, and the packets.
 std::pair<char, QByteArrayList> codedTone(const QString& codec) {
-    const QByteArray file =
-        writtenByFfmpeg("-f lavfi -i " + risingTone(2) + " -ar 22050 " + codec, "tone.flv");
-    std::pair<char, QByteArrayList> tone;
-    for (qsizetype at = 13, size = 0; at < file.size(); at += size + 15) {
-        size = qFromBigEndian<quint32>(file.constData() + at) & 0xffffff;
-        if (file[at] == 8) {
-            tone.first = file[at + 11];
-            tone.second.append(file.mid(at + 12, size - 1));
-        }
-    }
-    return tone;
+    return codedSound(risingTone(2), codec);
 }
 
 struct SoundTest : testing::Test {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <stdexcept>
 
 namespace kalvo::test {
@@ -16,6 +17,20 @@ inline QByteArray writtenByFfmpeg(const QString& arguments, const QString& fileN
         !file.open(QIODevice::ReadOnly))
         throw std::runtime_error("ffmpeg failed: " + arguments.toStdString());
     return file.readAll();
+}
+
+// That ffmpeg source filter's sound at 22,050 Hz: the byte that names its format, and its packets.
+inline std::pair<char, QByteArrayList> codedSound(const QString& source, const QString& codec) {
+    const QByteArray file = writtenByFfmpeg("-f lavfi -i " + source + " -ar 22050 " + codec, "sound.flv");
+    std::pair<char, QByteArrayList> sound;
+    for (qsizetype at = 13, size = 0; at < file.size(); at += size + 15) {
+        size = qFromBigEndian<quint32>(file.constData() + at) & 0xffffff;
+        if (file[at] == 8) {
+            sound.first = file[at + 11];
+            sound.second.append(file.mid(at + 12, size - 1));
+        }
+    }
+    return sound;
 }
 
 // A movie of 12 frames a second whose streamed sound comes from that ffmpeg source filter.

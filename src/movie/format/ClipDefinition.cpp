@@ -78,7 +78,7 @@ ClipDefinition ClipDefinition::fromRecords(QByteArrayView records, int declaredF
     // A last frame that was announced but never closed still counts.
     if (clip.frameEnds.empty() || (clip.frameCount() < declaredFrames && end > clip.frameEnds.back()))
         clip.frameEnds.push_back(end);
-    clip.stream = stream.takeTrack();
+    clip.stream = stream.track();
     clip.weight += weightOfClip + weightOfDepth * qint64(depths.count());
     return clip;
 }

@@ -6,15 +6,12 @@
 #include "movie/Timeline.h"
 #include "movie/format/BitReader.h"
 #include "movie/sound/Playback.h"
-#include "movie/sound/StreamCollector.h"
 #include "movie/tree/MovieContext.h"
 
 namespace kalvo {
 
 ClipSound::ClipSound(MovieContext& context, const ClipDefinition& definition)
-    : m_context(context),
-      m_definition(definition),
-      m_samplesPerFrame(samplesPerFrame(context.library->file().frameRate)) {}
+    : m_context(context), m_definition(definition) {}
 
 ClipSound::~ClipSound() = default;
 
@@ -25,7 +22,8 @@ std::optional<int> ClipSound::tick(int frame) {
         return std::nullopt;
     setRunning(true, frame);
 
-    const qreal heard = 1 + (*m_streamStart + m_stream->samplesHeard()) / m_samplesPerFrame;
+    const qreal heard =
+        1 + (*m_streamStart + m_stream->samplesHeard()) / m_definition.stream->samplesPerFrame;
     const int last = m_definition.frameCount();
     if (frame < last)
         return int(std::clamp<qreal>(frameToShow(frame, heard), frame, last));
@@ -41,7 +39,7 @@ qreal ClipSound::frameToShow(int frame, qreal heard) const {
     // A sound at the ticker's own rate draws the beat onto the edges of its frames.
     constexpr int rate = Timeline::framesPerSecond;
     const qreal nearest = std::round(heard);
-    if (m_samplesPerFrame == samplesPerFrame(rate) &&
+    if (m_definition.stream->frameRate() == rate &&
         Ticker::instance().follow((heard - nearest) * 1000 / rate))
         return nearest;
     // Any other is never quite in step. As long as the next frame is less than one frame off, it is
@@ -70,7 +68,7 @@ void ClipSound::setRunning(bool running, int frame) {
         return;
     }
     if (!m_streamStart)
-        m_streamStart = qint64(std::ceil((frame - 1) * m_samplesPerFrame));
+        m_streamStart = qint64(std::ceil((frame - 1) * m_definition.stream->samplesPerFrame));
     // The timeline decides when it is over, so the stream goes on in silence.
     constexpr qint64 never = qint64(1) << 48;
     m_stream = std::make_unique<Playback>(*m_definition.stream,

@@ -30,7 +30,6 @@ private:
 
     MovieContext& m_context;
     const ClipDefinition& m_definition;
-    qreal m_samplesPerFrame;
     bool m_isNew = true;
     int m_frame = 1;
     std::unique_ptr<Playback> m_stream;

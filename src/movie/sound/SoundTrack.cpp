@@ -145,6 +145,10 @@ qint64 SoundFormat::toOutput(qint64 samples) const {
     return samples * soundSampleRate / rate;
 }
 
+int SoundTrack::frameRate() const {
+    return qRound(soundSampleRate / samplesPerFrame);
+}
+
 std::optional<SoundTrack> SoundTrack::fromRecord(QByteArrayView body) {
     BitReader reader(body);
     reader.skip(2);

@@ -34,9 +34,14 @@ struct SoundTrack {
     static std::optional<SoundTrack> fromRecord(QByteArrayView body);
     static std::optional<SoundTrack> fromMp3File(const QByteArray& bytes);
 
+    // Of a streamed sound, to the nearest whole number.
+    int frameRate() const;
+
     SoundFormat format;
     std::vector<SoundPacket> packets;
     qint64 length = 0;
+    // Of a streamed sound: how long one frame of its timeline lasts.
+    qreal samplesPerFrame = 0;
     // Holds the packets' bytes where no movie does.
     QByteArray storage;
 };

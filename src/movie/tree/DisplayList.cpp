@@ -140,6 +140,16 @@ Clip* DisplayList::handOutClip(const QString& name) {
     return child ? child->clip.get() : nullptr;
 }
 
+Clip* DisplayList::handOutStreamingClip() {
+    for (auto& [depth, child] : m_children) {
+        if (Clip* clip = child.clip ? child.clip->streamingClip() : nullptr) {
+            child.handedOut = true;
+            return clip;
+        }
+    }
+    return nullptr;
+}
+
 TextField* DisplayList::handOutTextField(const QString& name) {
     const Child* child = handOut(name);
     return child ? child->textField.get() : nullptr;

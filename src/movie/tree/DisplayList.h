@@ -35,6 +35,7 @@ public:
     const std::map<int, Child>& children() const { return m_children; }
     QStringList names() const;
     Clip* handOutClip(const QString& name);
+    Clip* handOutStreamingClip();
     TextField* handOutTextField(const QString& name);
 
 private:
