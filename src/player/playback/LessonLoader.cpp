@@ -21,9 +21,10 @@ LessonLoader::LessonLoader() {
     connect(&m_scoXmlM, &ScoXmlManager::loaded, this, &LessonLoader::onScoXmlLoaded);
     connect(&m_scoXmlM, &ScoXmlManager::failed, this, [this] { giveUp("No lesson file, Back to SWVB"); });
     connect(&m_soundLoader, &AVM1Loader::completed, this, [this] {
-        m_wait.stop();
         m_lesson.mainSoundSwf = m_soundLoader.takeContent();
-        emit loaded();
+        m_lesson.mainSoundSwf->setFrozen(true);  // silent until the lesson starts
+        if (m_step == Step::Narration)
+            finish();
     });
 }
 
@@ -38,6 +39,7 @@ void LessonLoader::cancel() {
     m_scoXmlM.cancel();
     m_soundLoader.cancel();
     m_wait.stop();
+    m_step = Step::File;
     m_lesson = {};
 }
 
@@ -49,21 +51,36 @@ void LessonLoader::onScoXmlLoaded() {
     if (m_lesson.plan.sceneList.empty())
         return giveUp("No scene at this level, Back to SWVB");
 
-    for (const KeptScene& scene : m_lesson.plan.sceneList)
-        m_lesson.sceneObj.push_back(makeScene(scene.element));
+    for (const KeptScene& kept : m_lesson.plan.sceneList) {
+        if (const auto& scene = m_lesson.sceneObj.emplace_back(makeScene(kept.element)))
+            connect(scene.get(), &SceneObject::changed, this, &LessonLoader::loadMainSoundSwf);
+    }
+    m_step = Step::Scenes;
     wait("Scenes are missing, Back to SWVB", [this] {
         doDebug("sceneCompNum", sceneCompNum());
-        const bool areAllReady = sceneCompNum() == int(m_lesson.sceneObj.size());
-        if (areAllReady)
-            loadMainSoundSwf();
-        return areAllReady;
+        if (m_step != Step::Tick)
+            return false;
+        m_step = Step::Narration;
+        wait("loadMainSoundSwf timer TimerEvent.TIMER_COMPLETE Back to SWVB");
+        if (m_lesson.mainSoundSwf)
+            finish();
+        return true;
     });
+    loadMainSoundSwf();
     emit waitBegan();
 }
 
+// As soon as the scenes have left the line free, so that the rest of the tick is not lost.
 void LessonLoader::loadMainSoundSwf() {
-    wait("loadMainSoundSwf timer TimerEvent.TIMER_COMPLETE Back to SWVB");
+    if (m_step != Step::Scenes || sceneCompNum() < int(m_lesson.sceneObj.size()))
+        return;
+    m_step = Step::Tick;
     m_soundLoader.load(lessonFileAddress(".swf"));
+}
+
+void LessonLoader::finish() {
+    m_wait.stop();
+    emit loaded();
 }
 
 int LessonLoader::sceneCompNum() const {

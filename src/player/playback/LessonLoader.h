@@ -27,8 +27,12 @@ signals:
     void failed();
 
 private:
+    // What is being waited for.
+    enum class Step { File, Scenes, Tick, Narration };
+
     void onScoXmlLoaded();
     void loadMainSoundSwf();
+    void finish();
     int sceneCompNum() const;
     // Gives up with that debug line unless one of the ticks ends the wait.
     void wait(const QString& timeOutLine, std::function<bool()> endsWait = {});
@@ -37,6 +41,7 @@ private:
     ScoXmlManager m_scoXmlM;
     AVM1Loader m_soundLoader;
     Timer m_wait;
+    Step m_step = Step::File;
     Lesson m_lesson;
 };
 
