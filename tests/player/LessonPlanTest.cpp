@@ -30,7 +30,7 @@ TEST(LessonPlan, HiddenScenesBecomeSkipRangesInsideTheSceneBefore) {
     EXPECT_EQ(frames.sceneBeginFrame(0), 1);
     EXPECT_EQ(frames.sceneEndFrame(0), 450);
     EXPECT_EQ(frames.sceneEndFrame(1), 598);
-    for (const auto& [frame, scene] : {std::pair{149, 0}, {150, 1}, {449, 1}, {450, 1}})
+    for (const auto& [frame, scene] : {std::pair{149, 0}, {150, 1}, {449, 1}, {450, 1}, {600, 1}})
         EXPECT_EQ(frames.sceneFor(frame, 0), scene) << frame;
     EXPECT_EQ(frames.percentAt(1, 599), 100);
     EXPECT_EQ(frames.frameAtPercent(1, 50), 524);

@@ -1,3 +1,4 @@
+#include "../movie/HandWritten.h"
 #include "PlayerTest.h"
 #include "core/SharedData.h"
 #include "support/FakeSoundOutput.h"
@@ -100,6 +101,35 @@ TEST_F(PlayerTest, ANarrationThatEndsTooEarlyStillLetsTheLearnerFinish) {
     app.advance(3000);
     EXPECT_EQ(scene(), 2);
     EXPECT_EQ(SharedData::getLessonStatus(), "completed");
+}
+
+TEST_F(PlayerTest, ScenesKeepTheirTimesWhateverTheNarrationsRateOrNesting) {
+    // Ten seconds of 8-bit samples at 11,025 Hz.
+    const auto stream = [](int rate) {
+        return record(45, hex("04 34") + u16(0)) +
+               (record(19, QByteArray(11'025 / rate, '\x80')) + showFrame).repeated(10 * rate);
+    };
+    const QByteArray narrations[] = {atFrameRate(25, movieFile(stream(25))),
+                                     atFrameRate(8, movieFile(stream(8))),
+                                     movieFile(clip(1, 120, stream(12)) + place(1, 1) + showFrame)};
+    putLesson(panelScene(0) + panelScene(3) + panelScene(5, "A") + panelScene(8), 1);
+    app.start();
+    for (const QByteArray& narration : narrations) {
+        app.site.putFile("/sco/t/t_1/t_1.swf", narration);
+        open("t_1");
+        app.advance(2500);
+        EXPECT_EQ(scene(), 0);
+        tapControl("playStopBtn");
+        EXPECT_EQ(app.sound.playingCount(), 0);
+        tapControl("playStopBtn");
+        app.advance(1500);
+        EXPECT_EQ(scene(), 1);
+        app.advance(1500);
+        EXPECT_NEAR(frame(), 8.5 * 12, 3);
+        app.advance(2000);
+        EXPECT_EQ(scene(), 2);
+        EXPECT_FALSE(isPlaying());
+    }
 }
 
 TEST_F(PlayerTest, ALessonThatCannotLoadLeadsBackToThePortal) {

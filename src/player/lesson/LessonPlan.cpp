@@ -32,15 +32,16 @@ SceneFrames::SceneFrames(const LessonPlan& plan, int totalFrames) : m_skips(plan
 }
 
 int SceneFrames::sceneFor(int frame, int sceneOnShow) const {
-    const auto isIn = [frame](int begin, int end) { return begin <= frame && frame < end; };
     int scene = sceneOnShow;
     // Never an earlier scene: begins that are out of order would send the lesson round in circles.
     for (int later = sceneOnShow + 1; size_t(later) + 1 < m_edges.size(); ++later) {
-        if (isIn(sceneBeginFrame(later), sceneEndFrame(later)))
+        // The last has no end: a late tick must not carry the narration past what completes the lesson.
+        const bool isLast = size_t(later) + 2 == m_edges.size();
+        if (frame >= sceneBeginFrame(later) && (isLast || frame < sceneEndFrame(later)))
             scene = later;
     }
     const bool isSkipped = std::ranges::any_of(
-        m_skips, [&](const SkipRange& skip) { return isIn(skip.skipStart, skip.skipEnd); });
+        m_skips, [&](const SkipRange& skip) { return skip.skipStart <= frame && frame < skip.skipEnd; });
     return isSkipped && scene == sceneOnShow ? scene + 1 : scene;
 }
 

@@ -6,8 +6,9 @@
 namespace kalvo {
 
 LessonPlayback::LessonPlayback(Lesson lesson)
-    : m_lesson(std::move(lesson)), m_frames(m_lesson.plan, totalFrames()) {
-    narration().gotoAndStop(1);
+    : m_lesson(std::move(lesson)),
+      m_narration(*m_lesson.mainSoundSwf),
+      m_frames(m_lesson.plan, totalFrames()) {
     connect(&narration(), &Timeline::playingChanged, this, &LessonPlayback::playingChanged);
 
     for (int index = 0; index < sceneCount(); ++index) {
@@ -78,8 +79,8 @@ void LessonPlayback::jumpTo(int frame, bool playing) {
     // A jump raises the per-frame event at once, before the scene change is complete.
     narration().removeFrameListener(this, &LessonPlayback::onEnterFrame);
     if (!playing || frame >= totalFrames())
-        return narration().gotoAndStop(frame);
-    narration().gotoAndPlay(frame);
+        return m_narration.jump(frame, false);
+    m_narration.jump(frame, true);
     narration().addFrameListener(this, &LessonPlayback::onEnterFrame);
 }
 

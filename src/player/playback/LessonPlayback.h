@@ -2,6 +2,7 @@
 
 #include "player/effects/SceneEffects.h"
 #include "player/playback/Lesson.h"
+#include "player/playback/Narration.h"
 
 namespace kalvo {
 
@@ -21,8 +22,8 @@ public:
     bool isOnLastScene() const { return m_currentSceneNum == sceneCount() - 1; }
     const SceneEffects& effectsOnShow() const { return m_timelineAnime.at(size_t(m_currentSceneNum)); }
 
-    int currentFrame() const { return narration().currentFrame(); }
-    int totalFrames() const { return narration().totalFrames(); }
+    int currentFrame() const { return m_narration.currentFrame(); }
+    int totalFrames() const { return m_narration.totalFrames(); }
     // The position inside the scene on show.
     int percent() const { return m_frames.percentAt(m_currentSceneNum, currentFrame()); }
     bool isPlaying() const { return narration().isPlaying(); }
@@ -41,7 +42,7 @@ signals:
     void playingChanged();
 
 private:
-    Movie& narration() const { return *m_lesson.mainSoundSwf; }
+    Timeline& narration() const { return m_narration.timeline(); }
     SceneObject& sceneOnShow() const { return *sceneObj(m_currentSceneNum); }
     double endOf(int index) const;
     void rest(int index) const;
@@ -49,6 +50,7 @@ private:
     void onEnterFrame();
 
     Lesson m_lesson;
+    Narration m_narration;
     SceneFrames m_frames;
     std::vector<SceneEffects> m_timelineAnime;
     int m_currentSceneNum = -1;
