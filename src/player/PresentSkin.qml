@@ -34,7 +34,7 @@ Rectangle {
             AppText {
                 objectName: "sceneTitleTxtField"
                 width: parent.width
-                height: 32 * stage.unit
+                height: 24 * stage.unit
                 text: root.screen.title
                 color: "#000000"
                 font.pixelSize: Math.max(1, 18 * stage.unit)

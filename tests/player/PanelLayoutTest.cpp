@@ -68,6 +68,14 @@ TEST_F(PanelLayout, ExplanationsAreNumberedAndPlacedByTheType) {
         EXPECT_NEAR(items[items.size() > 1].rect.top() + items.last().rect.bottom(), 599, 1);
 }
 
+TEST_F(PanelLayout, IdeographicSpacesIndentAndLeaveALineFree) {
+    const auto document =
+        *xml::parse("<panel><keyword type='e'>　</keyword><keyword type='e'>　注</keyword></panel>");
+    const auto items = PanelClass({800, 600}, document->first_child()).items();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[1].text, "　注");
+}
+
 TEST(KeywordPanel, HasOneColumnForUpToSixKeywordsAndElseTwo) {
     const struct {
         int index, count;

@@ -53,11 +53,14 @@ Item {
         scale: 1 / root.scale
         transformOrigin: Item.TopLeft
         width: (root.width - 40) * root.scale
+        height: (root.height - y - 4) * root.scale
         text: root.shape.text
         color: "#000000"
         font.pixelSize: Math.max(1, Math.floor(21 * root.scale))
         font.bold: true
-        lineHeightMode: Text.FixedHeight
-        lineHeight: 25 * root.scale
+        // More lines than the box was sized for are set smaller.
+        fontSizeMode: Text.VerticalFit
+        minimumPixelSize: 6
+        lineHeight: 25 / 21
     }
 }

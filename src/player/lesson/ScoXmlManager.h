@@ -27,7 +27,6 @@ public:
     static xml::Nodes appsimulatorNode() { return named("appsimulator"); }
     static xml::Nodes identificationNode() { return named("identification"); }
     static xml::Nodes kwstringNode() { return named("kwstring"); }
-    static xml::Nodes langtextNodes() { return named("langtext"); }
     static xml::Nodes learningactivityNode() { return named("learningactivity"); }
     static xml::Nodes miniexplanationItemNodes();
 

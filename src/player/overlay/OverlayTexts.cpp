@@ -9,6 +9,16 @@ constexpr double lineSpacing = 1.5;
 constexpr SpanSizes chosenSizes[] = {
     {14, 12, 12, 10, 12, 12}, {16, 14, 14, 12, 14, 14}, {20, 18, 18, 16, 18, 18}};
 
+// The description window has no format for titles.
+Spans descriptionOf(const Keyword& entry) {
+    Spans spans = entry.headingLines() + entry.description;
+    for (Span& span : spans) {
+        if (span.className == "title1")
+            span.className.clear();
+    }
+    return spans;
+}
+
 void writeInto(SwipeText& text, const Spans& spans, const SpanSizes& sizes, double scale) {
     const QString withOwnFormat = QString("<span style=\"font-size:%1px\">%2</span>")
                                       .arg(qRound(sizes.fontSize_default1 * scale))
@@ -68,8 +78,7 @@ void OverlayTexts::write() {
     writeInto(m_narrationText, m_narration,
               m_fontSizeChoice < 0 ? SpanSizes() : chosenSizes[m_fontSizeChoice], m_scale);
     const Keyword entry = m_sceneKeywordList.value(m_described);
-    writeInto(m_descriptionText, m_described < 0 ? Spans() : entry.headingLines() + entry.description, {},
-              m_scale);
+    writeInto(m_descriptionText, m_described < 0 ? Spans() : descriptionOf(entry), {}, m_scale);
     emit changed();
 }
 

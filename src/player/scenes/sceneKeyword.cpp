@@ -11,7 +11,7 @@ constexpr double kwObjectWidth = 263;
 constexpr double kwObjectHeight = 40;
 constexpr int kwMaxRow = 6;
 constexpr double areaHeight = 350;
-constexpr double titleHeight = 32;
+constexpr double titleHeight = 24;
 
 void paintSkinKeywordBox(QPainter& painter, const QRectF& box, const QString& label) {
     constexpr double radius = 8;

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "platform/Files.h"
+#include "player/scenes/SceneFont.h"
 #include "player/scenes/SceneObject.h"
 
 namespace kalvo {
@@ -21,12 +22,10 @@ QString exportPath(const QString& name) {
 }
 
 void drawTitle(QImage& image, const QString& title) {
-    QFont font("IPAPGothic");
-    font.setPixelSize(titleSize);
     QPainter painter(&image);
-    painter.setFont(font);
+    painter.setFont(sceneFont(titleSize));
     painter.setPen(Qt::black);
-    painter.drawText(image.rect().adjusted(0, titleSize / 3, 0, 0), Qt::AlignHCenter | Qt::AlignTop, title);
+    painter.drawText(image.rect().adjusted(0, titleSize / 6, 0, 0), Qt::AlignHCenter | Qt::AlignTop, title);
 }
 
 }  // namespace

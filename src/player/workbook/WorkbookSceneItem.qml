@@ -43,7 +43,7 @@ Card {
         AppText {
             objectName: "sceneTitleArea"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: font.pixelSize / 3
+            y: font.pixelSize / 6
             text: root.title
             color: "black"
             font.pixelSize: Math.max(1, root.snapshotHeight * 18 / 450)

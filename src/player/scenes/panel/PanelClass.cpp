@@ -15,10 +15,6 @@ int half(int length) {
     return int(std::floor(length / 2.0));
 }
 
-QString firstTextOf(xml::Node element) {
-    return QString::fromUtf8(element.child_value()).trimmed();
-}
-
 // What has no kind of its own is shown as an explanation, so that no wording is lost.
 Kind kindOf(xml::Node element, Kind before) {
     if (xml::localName(element) == "paneltitle")
@@ -53,7 +49,8 @@ void PanelClass::setPanel(xml::Node panel) {
     Kind kind = Kind::Explanation;
     int explanationCount = 0;
     for (xml::Node element : panel.children()) {
-        QString text = firstTextOf(element);
+        // Not trimmed: authors indent, and leave a line free, with ideographic spaces.
+        QString text = QString::fromUtf8(element.child_value());
         if (text.isEmpty())
             continue;
         kind = isMessage ? Kind::Title : kindOf(element, kind);
