@@ -5,6 +5,8 @@ namespace {
 
 // The query language follows relations no further than this.
 constexpr int deepestRelation = 5;
+// Far more than any query selects. Each field is compared with all before it.
+constexpr size_t mostFields = 200;
 
 QString nameOf(xml::Node node) {
     const std::string_view name = xml::localName(node);
@@ -19,6 +21,8 @@ QString valueOf(xml::Node node) {
 // A selected Id comes twice and is kept once.
 void readFields(xml::Node node, const QString& prefix, int depth, CrmRecord& record) {
     for (const xml::Node field : node.children()) {
+        if (record.fields().size() >= mostFields)
+            return;
         if (field.type() != pugi::node_element || xml::localName(field) == "type")
             continue;
         const QString name = prefix + nameOf(field);

@@ -5,6 +5,14 @@
 namespace kalvo::xml {
 namespace {
 
+// Several times that of any real file. Readers look below and above each element that they find,
+// which costs the square of the nesting.
+constexpr int deepestLevel = 100;
+
+struct NestingCheck : pugi::xml_tree_walker {
+    bool for_each(Node& node) override { return node.type() != pugi::node_element || depth() < deepestLevel; }
+};
+
 std::string_view withoutPrefix(std::string_view name) {
     return name.substr(name.find(':') + 1);  // npos + 1 is 0
 }
@@ -13,19 +21,12 @@ bool isElement(Node node, std::string_view name) {
     return node.type() == pugi::node_element && localName(node) == name;
 }
 
-// Without recursion: the nesting of a file from outside has no limit.
 template <typename Visit>
 void forEachBelow(Node root, Visit visit) {
-    for (Node node = root.first_child(); node;) {
+    root.find_node([&](Node node) {
         visit(node);
-        if (node.first_child()) {
-            node = node.first_child();
-            continue;
-        }
-        while (node != root && !node.next_sibling())
-            node = node.parent();
-        node = node == root ? Node() : node.next_sibling();
-    }
+        return false;
+    });
 }
 
 // Only XML's own white space: an ideographic space is part of the wording.
@@ -44,6 +45,8 @@ Result<Document> parse(const QByteArray& bytes, unsigned options) {
     const auto parsed = document->load_buffer(bytes.constData(), size_t(bytes.size()), options);
     if (!parsed)
         return Error{QString("%1 at byte %2").arg(parsed.description()).arg(parsed.offset)};
+    if (NestingCheck check; !document->traverse(check))
+        return Error{"nested too deeply"};
     return document;
 }
 
@@ -71,6 +74,13 @@ Nodes descendants(Node root, std::string_view name) {
             found.push_back(node);
     });
     return found;
+}
+
+bool liesIn(Node node, std::string_view name) {
+    Node above = node.parent();
+    while (above && !isElement(above, name))
+        above = above.parent();
+    return above;
 }
 
 QString attribute(Node node, std::string_view name) {

@@ -18,13 +18,16 @@ TEST(Xml, ReadsByLocalNamesAndKeepsIdeographicSpaces) {
     EXPECT_EQ(xml::text(xml::child(root, "missing")), "");
 }
 
-TEST(Xml, RefusesBrokenFilesAndSurvivesDeepOnes) {
+TEST(Xml, RefusesBrokenAndAbsurdlyDeepFiles) {
     EXPECT_FALSE(xml::parse(""));
     EXPECT_FALSE(xml::parse("<a><b></a>"));
-    const auto deep =
-        xml::parse(QByteArray("<a>").repeated(200'000) + "x" + QByteArray("</a>").repeated(200'000));
-    ASSERT_TRUE(deep);
-    EXPECT_EQ(xml::text(**deep), "x");
+    const auto nested = [](int levels) {
+        return xml::parse(QByteArray("<a>").repeated(levels) + "x" + QByteArray("</a>").repeated(levels));
+    };
+    ASSERT_TRUE(nested(100));
+    EXPECT_EQ(xml::text(**nested(100)), "x");
+    EXPECT_FALSE(nested(101));
+    EXPECT_FALSE(nested(200'000));
 }
 
 }  // namespace kalvo::test

@@ -1,5 +1,6 @@
 #include "activities/scoredtest/QuestionDraw.h"
 
+#include <QMap>
 #include <cmath>
 
 #include "platform/Shuffle.h"
@@ -11,18 +12,26 @@ namespace {
 
 constexpr int optionButtons = 6;
 
-xml::Nodes itemsOf(xml::Node database, int chapterId, int paragraphId) {
-    xml::Nodes items;
-    for (const xml::Node chapter : xml::children(database, "chapter")) {
-        if (xml::attribute(chapter, "id") != QString::number(chapterId))
-            continue;
-        for (const xml::Node paragraph : xml::children(chapter, "paragraph")) {
-            if (xml::attribute(paragraph, "id") == QString::number(paragraphId))
+// The database's items by their chapter and paragraph.
+class Paragraphs {
+public:
+    explicit Paragraphs(xml::Node database) {
+        for (const xml::Node chapter : xml::children(database, "chapter")) {
+            const QString chapterId = xml::attribute(chapter, "id");
+            for (const xml::Node paragraph : xml::children(chapter, "paragraph")) {
+                xml::Nodes& items = m_items[{chapterId, xml::attribute(paragraph, "id")}];
                 std::ranges::copy(xml::children(paragraph, "item"), std::back_inserter(items));
+            }
         }
     }
-    return items;
-}
+
+    xml::Nodes itemsOf(int chapterId, int paragraphId) const {
+        return m_items.value({QString::number(chapterId), QString::number(paragraphId)});
+    }
+
+private:
+    QMap<std::pair<QString, QString>, xml::Nodes> m_items;
+};
 
 qtiObj readQuestion(xml::Node item) {
     const auto path = [item](const char* name) { return xml::attribute(item, name).replace('\\', '/'); };
@@ -47,16 +56,16 @@ Result<QList<qtiObj>> drawQuestions(const QtiTestList& list, const QByteArray& d
     const Result<xml::Document> document = xml::parse(database);
     if (!document)
         return document.error();
-    const xml::Node root = (*document)->document_element();
+    const Paragraphs paragraphs((*document)->document_element());
 
     QList<qtiObj> questions;
     int chapter = checkMode ? 1 : list.chapterIdNum;
     int paragraph = 0;
     for (const int count : list.qtiTestItemArray) {
-        xml::Nodes items = itemsOf(root, chapter, ++paragraph);
+        xml::Nodes items = paragraphs.itemsOf(chapter, ++paragraph);
         if (checkMode && items.empty()) {
             paragraph = 1;
-            items = itemsOf(root, ++chapter, paragraph);
+            items = paragraphs.itemsOf(++chapter, paragraph);
         }
         if (std::ssize(items) < count)
             return Error{

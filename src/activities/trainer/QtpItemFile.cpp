@@ -1,5 +1,7 @@
 #include "activities/trainer/QtpItemFile.h"
 
+#include <QHash>
+
 #include "platform/Texts.h"
 #include "platform/Xml.h"
 
@@ -7,6 +9,8 @@ namespace kalvo {
 namespace {
 
 constexpr int answerButtons = 10;
+// Numbers that repeat in both files multiply.
+constexpr int mostKeptItems = 10'000;
 
 QtpItem readItem(xml::Node node) {
     const xml::Node answer = xml::child(node, "answer");
@@ -47,11 +51,11 @@ Result<QtpItemFile> QtpItemFile::read(const QByteArray& bytes) {
 }
 
 void QtpItemFile::keepItems(const QStringList& numbers) {
-    QList<QtpItem> kept;
+    QHash<QString, QList<QtpItem>> byNumber;
+    for (const QtpItem& item : std::exchange(items, {}))
+        byNumber[item.no] << item;
     for (const QString& number : numbers)
-        std::ranges::copy_if(items, std::back_inserter(kept),
-                             [&](const QtpItem& item) { return item.no == number; });
-    items = kept;
+        items += byNumber.value(number).mid(0, mostKeptItems - items.size());
 }
 
 }  // namespace kalvo

@@ -9,17 +9,11 @@ QString childWording(xml::Node parent, std::string_view name) {
     return QString::fromStdString(itemWording(xml::child(parent, name))).trimmed();
 }
 
-bool liesInMainProvision(xml::Node node) {
-    while (node && xml::localName(node) != "MainProvision")
-        node = node.parent();
-    return node;
-}
-
 std::vector<LawItem> itemsOf(xml::Node root) {
     std::vector<LawItem> articles, provisions, tables, styles;
     root.find_node([&](xml::Node node) {
         const std::string_view name = xml::localName(node);
-        if (name == "Article" && liesInMainProvision(node))
+        if (name == "Article" && xml::liesIn(node, "MainProvision"))
             articles.push_back({childWording(node, "ArticleTitle"), childWording(node, "ArticleCaption"),
                                 xml::attribute(node, "Num"), node});
         else if (name == "SupplProvision")

@@ -1,6 +1,7 @@
 #include "law/search/ItemWording.h"
 
 #include <algorithm>
+#include <set>
 #include <span>
 
 namespace kalvo {
@@ -44,9 +45,11 @@ void splitIntoMarks(xml::Node text, std::span<const int> covering) {
 
 // Out of its document, the item needs the prefixes that were declared above it.
 void declarePrefixes(xml::Node copy, xml::Node original) {
-    for (xml::Node above = original.parent(); above; above = above.parent()) {
-        for (const pugi::xml_attribute attribute : above.attributes()) {
-            if (std::string_view(attribute.name()).starts_with("xmlns:") && !copy.attribute(attribute.name()))
+    std::set<std::string_view> declared;
+    for (xml::Node holder = original; holder; holder = holder.parent()) {
+        for (const pugi::xml_attribute attribute : holder.attributes()) {
+            const std::string_view name = attribute.name();
+            if (name.starts_with("xmlns:") && declared.insert(name).second && holder != original)
                 copy.append_copy(attribute);
         }
     }

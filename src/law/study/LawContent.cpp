@@ -1,16 +1,26 @@
 #include "law/study/LawContent.h"
 
+#include <map>
+
 #include "platform/Xml.h"
 
 namespace kalvo {
 namespace {
 
-xml::Node childNumbered(xml::Node parent, const QString& no) {
-    return parent.find_child([&](xml::Node node) { return xml::attribute(node, "no") == no; });
+// Each heading of the index, by the one above it and its own number. Of two alike the first counts.
+using Headings = std::map<std::pair<xml::Node, QString>, xml::Node>;
+
+Headings headingsOf(xml::Node index) {
+    Headings headings;
+    index.find_node([&](xml::Node node) {
+        headings.try_emplace({node.parent(), xml::attribute(node, "no")}, node);
+        return false;
+    });
+    return headings;
 }
 
 // A number that the index lacks leaves its part without a label.
-QString courseNameOf(xml::Node article, xml::Node index) {
+QString courseNameOf(xml::Node article, xml::Node index, const Headings& headings) {
     static const std::pair<const char*, QString> levels[] = {
         {"chapter", "章"}, {"section", "節"}, {"subsection", "款"}};
     QStringList parts;
@@ -19,7 +29,8 @@ QString courseNameOf(xml::Node article, xml::Node index) {
         if (!parts.isEmpty() && !article.attribute(attribute))
             break;
         const QString no = xml::attribute(article, attribute);
-        heading = childNumbered(heading, no);
+        const auto found = headings.find({heading, no});
+        heading = found == headings.end() ? xml::Node() : found->second;
         parts << "第" + no + unit + ' ' + xml::attribute(heading, "label");
     }
     return parts.join("　");
@@ -48,11 +59,12 @@ Result<QList<LawArticle>> readLawContent(const QByteArray& bytes) {
 
     const xml::Node root = (*document)->document_element();
     const xml::Node index = xml::child(root, "index");
+    const Headings headings = headingsOf(index);
     QList<LawArticle> articles;
     for (const xml::Node provision : xml::children(root, "provision")) {
         for (const xml::Node article : xml::children(provision, "article")) {
             articles.append({xml::attribute(article, "no"), xml::attribute(article, "label"),
-                             courseNameOf(article, index), wordingOf(article)});
+                             courseNameOf(article, index, headings), wordingOf(article)});
         }
     }
     return articles;

@@ -21,6 +21,10 @@ constexpr double targetTopAboveBaseline = 0.38 * fontSize + targetHeight / 2;
 // space it would break the line even before a comma or a closing bracket.
 constexpr QChar blankStandIn = u'口';
 
+// The text engine's time grows with the square of a paragraph's length, so one that is longer than
+// any in a law goes on as a new one.
+constexpr int longestParagraph = 4000;
+
 struct Paragraph {
     QString text;
     QList<int> blankPositions;
@@ -36,15 +40,19 @@ QString onOneLine(QString text) {
 
 QList<Paragraph> paragraphsOf(const Wording& wording, int blankCount) {
     QList<Paragraph> paragraphs(1);
+    const auto append = [&](QChar character) {
+        if (paragraphs.last().text.size() >= longestParagraph && !character.isLowSurrogate())
+            paragraphs.emplace_back();
+        paragraphs.last().text += character;
+    };
     for (const WordingRun& run : wording) {
-        Paragraph& paragraph = paragraphs.last();
         if (run.kind == WordingRun::Text) {
-            paragraph.text += onOneLine(run.text);
+            std::ranges::for_each(onOneLine(run.text), append);
         } else if (run.kind == WordingRun::Break) {
             paragraphs.emplace_back();
         } else if (blankCount-- > 0) {
-            paragraph.blankPositions << int(paragraph.text.size());
-            paragraph.text += blankStandIn;
+            append(blankStandIn);
+            paragraphs.last().blankPositions << int(paragraphs.last().text.size()) - 1;
         } else {
             break;
         }

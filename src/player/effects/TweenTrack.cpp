@@ -6,16 +6,15 @@
 namespace kalvo {
 
 void TweenTrack::add(int frame, double duration, double end) {
-    m_tweens.insert(std::ranges::upper_bound(m_tweens, frame, {}, &Tween::frame), {frame, duration, end});
+    m_tweens.insert({frame, {duration, end}});
 }
 
 double TweenTrack::at(int frame) const {
     double value = m_initial;
-    for (auto tween = m_tweens.begin(); tween != m_tweens.end() && tween->frame <= frame; ++tween) {
-        const auto next = tween + 1;
-        const double elapsed = (next == m_tweens.end() ? frame : std::min(frame, next->frame)) - tween->frame;
-        value =
-            elapsed >= tween->duration ? tween->end : std::lerp(value, tween->end, elapsed / tween->duration);
+    for (auto entry = m_tweens.begin(); entry != m_tweens.end() && entry->first <= frame;) {
+        const auto& [start, tween] = *entry++;
+        const double elapsed = (entry == m_tweens.end() ? frame : std::min(frame, entry->first)) - start;
+        value = elapsed >= tween.duration ? tween.end : std::lerp(value, tween.end, elapsed / tween.duration);
     }
     return value;
 }

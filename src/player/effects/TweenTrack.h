@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <map>
 
 namespace kalvo {
 
@@ -17,13 +17,12 @@ public:
 
 private:
     struct Tween {
-        int frame;
         double duration;
         double end;
     };
 
     double m_initial;
-    std::vector<Tween> m_tweens;  // by frame, then in the order of adding
+    std::multimap<int, Tween> m_tweens;  // by frame, then in the order of adding
 };
 
 }  // namespace kalvo

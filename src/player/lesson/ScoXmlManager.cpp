@@ -43,9 +43,8 @@ xml::Document ScoXmlManager::document() {
 }
 
 xml::Nodes ScoXmlManager::miniexplanationItemNodes() {
-    xml::Nodes items;
-    for (xml::Node list : named("miniexplanation"))
-        std::ranges::copy(xml::descendants(list, "item"), std::back_inserter(items));
+    xml::Nodes items = named("item");
+    std::erase_if(items, [](xml::Node item) { return !xml::liesIn(item, "miniexplanation"); });
     return items;
 }
 

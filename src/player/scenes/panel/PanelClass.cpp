@@ -10,6 +10,9 @@ using Kind = PanelItemClass::Kind;
 
 constexpr int panel_x = 10;
 constexpr int widestSpacing = 33;
+// Several times what a panel has room for. The rest would only take time to lay out.
+constexpr int mostItems = 100;
+constexpr int longestText = 3000;
 
 int half(int length) {
     return int(std::floor(length / 2.0));
@@ -49,8 +52,10 @@ void PanelClass::setPanel(xml::Node panel) {
     Kind kind = Kind::Explanation;
     int explanationCount = 0;
     for (xml::Node element : panel.children()) {
+        if (m_items.size() == mostItems)
+            break;
         // Not trimmed: authors indent, and leave a line free, with ideographic spaces.
-        QString text = QString::fromUtf8(element.child_value());
+        QString text = QString::fromUtf8(element.child_value()).left(longestText);
         if (text.isEmpty())
             continue;
         kind = isMessage ? Kind::Title : kindOf(element, kind);
