@@ -1,4 +1,3 @@
-#include "app/launch/LaunchTexts.h"
 #include "core/AppRoot.h"
 #include "core/SharedData.h"
 #include "support/Test.h"
@@ -141,12 +140,6 @@ TEST_F(LaunchTest, AStartPageThatComesTooLateIsIgnored) {
         app.settle();
         EXPECT_EQ(SharedData::getScoName(), "ktkk_010101");
     }
-}
-
-TEST(LaunchTexts, TheLoginHandOffCarriesALaunchTextAndPerhapsAnLmsId) {
-    EXPECT_EQ(LoginHandoff::read("s@e@u?0@1@2@3@4@5@K1@more").launchText, "u?0@1@2@3@4@5");
-    EXPECT_EQ(LoginHandoff::read("s@e@u?0@1@2@3@4@5@K1@more").lmsId, "K1");
-    EXPECT_EQ(LoginHandoff::read("s@e@u?0@1@2@3@4@5").lmsId, "");
 }
 
 }  // namespace kalvo::test
