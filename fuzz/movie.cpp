@@ -10,6 +10,7 @@
 #include "movie/format/MovieFile.h"
 #include "support/FakeSoundOutput.h"
 #include "support/ManualClock.h"
+#include "support/Target.h"
 
 using namespace kalvo;
 
@@ -41,8 +42,7 @@ void play(Movie& movie, test::ManualClock& clock) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+void fuzzing::feed(const QByteArray& bytes) {
     test::ManualClock clock;
     test::FakeSoundOutput speaker;
 
@@ -57,7 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         clock.advance(300);
         speaker.playingCount();
     }
-    return 0;
 }
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
