@@ -4,7 +4,7 @@ import Kalvo.Stage
 
 // The frame of the keyword quizzes and the mini explanations: the header, the board's room, and a hint
 // beside the actions at the bottom. A low window has no room for that line, so hint and actions move
-// into the header.
+// into the header if that is wide enough.
 Rectangle {
     id: root
 
@@ -15,7 +15,7 @@ Rectangle {
     property string hint
     property alias actions: actionRow.data
     default property alias board: boardArea.data
-    readonly property bool compact: height < Theme.lowWindow && width > height
+    readonly property bool compact: height < Theme.lowWindow && width >= 560
 
     color: Theme.ground
 

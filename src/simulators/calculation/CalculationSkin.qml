@@ -42,7 +42,7 @@ Rectangle {
             enabled: root.screen.ready
             kind: root.showsSimulator ? AppButton.Accent : AppButton.OnDark
             iconName: "chart"
-            text: "シミュレーション"
+            text: root.width < 480 ? "" : "シミュレーション"
             onClicked: root.screen.openSimulationTab()
         }
         CloseButton {

@@ -20,7 +20,7 @@ Rectangle {
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: Theme.gap
-        anchors.rightMargin: Theme.gapSmall
+        anchors.rightMargin: root.width - actionRow.x + spacing
         spacing: Theme.gapSmall * 1.5
 
         Icon {
@@ -50,11 +50,15 @@ Rectangle {
             wrapMode: Text.NoWrap
             elide: Text.ElideRight
         }
-        RowLayout {
-            id: actionRow
+    }
 
-            Layout.fillWidth: false
-            spacing: Theme.gapSmall
-        }
+    // Anchored at the right, so that no window is too narrow for the closing control.
+    RowLayout {
+        id: actionRow
+
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gapSmall
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.gapSmall
     }
 }
