@@ -13,6 +13,7 @@ struct Request {
     QMap<QByteArray, QByteArray> headers;  // names in lower case
     QByteArray body;
     QString operation;  // of a CRM call: "query", "create", "email2", ...
+    int number = 0;     // in the order of arrival, from 1
 };
 
 struct Response {

@@ -53,7 +53,8 @@ Server::Server(const QString& courseFolder) : m_content(courseFolder) {
 }
 
 bool Server::handleRequest(const QHttpServerRequest& received, QTcpSocket* socket) {
-    const Request request = requestOf(received);
+    Request request = requestOf(received);
+    request.number = ++m_requestCount;
     m_log << request;
     if (const auto fault = faultFor(request))
         strike(*fault, request, socket);
@@ -94,7 +95,8 @@ void Server::strike(Fault fault, const Request& request, QTcpSocket* socket) {
         case Fault::cutShort:
             return send(socket, answer(request), 0.5);
         case Fault::garbage:
-            return send(socket, {.body = noise});
+            // Under another type, a web view would take it for a download.
+            return send(socket, {.contentType = contentTypeOf(request.path), .body = noise});
         case Fault::soapFault:
             return send(socket, soap::fault("SERVER_UNAVAILABLE: The server is busy"));
         case Fault::saveFailure:

@@ -49,6 +49,7 @@ private:
     CrmService m_crm;
     ContentFiles m_content;
     QList<Request> m_log;
+    int m_requestCount = 0;
     QList<Plan> m_plans;
     QList<Held> m_held;
 };

@@ -31,9 +31,13 @@ QJsonValue SiteDriver::callBack(const QString& name, const QString& argument) {
     return result;
 }
 
-void SiteDriver::signIn(const QString& lmsId) {
+void SiteDriver::openSession(const QString& lmsId) {
     m_lmsId = lmsId;
     m_sessionId = site.openSession(lmsId);
+}
+
+void SiteDriver::signIn(const QString& lmsId) {
+    openSession(lmsId);
     callBack("kalvoLoginCheck", m_sessionId + '@' + site.endpoint());
 }
 

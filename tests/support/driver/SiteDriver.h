@@ -28,6 +28,8 @@ public:
     QJsonValue callBack(const QString& name, const QString& argument = {});
     // Launches do this for the sample learner unless someone has signed in.
     void signIn(const QString& lmsId = site::Site::sampleLmsId);
+    // Signs in on the portal only: the app learns of the session with the next launch.
+    void openSession(const QString& lmsId = site::Site::sampleLmsId);
     const QString& sessionId() const { return m_sessionId; }
     // Any item of tools/site/portal/Course.cpp: lesson, video, test, direct activity, form or graph.
     void launch(const QString& itemId, const QString& level = "A");
