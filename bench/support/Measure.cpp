@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,13 @@ double cpuPercentOver(int milliseconds) {
     const std::clock_t before = std::clock();
     const double wallMs = millisecondsOf([&] { loop.exec(); });
     return double(std::clock() - before) / CLOCKS_PER_SEC * 1000 / wallMs * 100;
+}
+
+double residentMegabytes(qint64 processId) {
+    QFile status(QString("/proc/%1/status").arg(processId));
+    if (!status.open(QFile::ReadOnly))
+        return 0;
+    return QString(status.readAll()).section("VmRSS:", 1).section("kB", 0, 0).toDouble() / 1024;
 }
 
 }  // namespace kalvo::bench

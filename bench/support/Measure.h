@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QtGlobal>
 #include <functional>
 #include <vector>
 
@@ -18,5 +19,7 @@ double millisecondsOf(const std::function<void()>& work);
 double percentile(std::vector<double> samples, double percent);
 // The share of one core that the process uses while its event loop runs for that long.
 double cpuPercentOver(int milliseconds);
+// 0 when there is no such process.
+double residentMegabytes(qint64 processId);
 
 }  // namespace kalvo::bench
