@@ -13,6 +13,18 @@ Window {
     color: Theme.ground
     minimumWidth: 360
     minimumHeight: 320
+    // For the dialogs that Qt draws itself.
+    palette {
+        window: Theme.surface
+        windowText: Theme.text
+        text: Theme.text
+        light: Theme.ground
+        mid: Theme.line
+        dark: Theme.lineStrong
+        button: Theme.primarySoft
+        buttonText: Theme.primary
+        highlight: Theme.primaryLight
+    }
 
     NoViewScreen {
         anchors.fill: parent

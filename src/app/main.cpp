@@ -1,13 +1,12 @@
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <QCommandLineParser>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QSurfaceFormat>
-#include <QTranslator>
 #include <cstdio>
 
 #include "app/Application.h"
+#include "app/JapaneseQtTexts.h"
 
 int main(int argc, char** argv) {
     using namespace kalvo;
@@ -21,12 +20,7 @@ int main(int argc, char** argv) {
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     QtWebEngineQuick::initialize();
     QGuiApplication qtApplication(argc, argv);
-
-    // What Qt and the web engine say themselves is Japanese too, whatever the system's language.
-    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(), "qt", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
+    JapaneseQtTexts qtTexts;
 
     QCommandLineParser commandLine;
     commandLine.setApplicationDescription("Kalvo, e-learning for telecommunications line installers");

@@ -15,6 +15,8 @@ Scroller {
 
     contentHeight: Math.max(height, movieHeight)
     topMargin: slot.movie ? contentHeight - movieHeight : 0
+    // A flickable at its start would follow a growing margin and carry the movie down.
+    onTopMarginChanged: contentY = 0
     T.ScrollBar.vertical.visible: movieHeight > height + 1
 
     MovieView {

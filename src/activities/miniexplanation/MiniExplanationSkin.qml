@@ -10,6 +10,7 @@ ActivityFrame {
 
     required property MiniExplanation screen
     readonly property bool hasItem: screen.currentItemNum >= 0
+    readonly property bool stacked: width < 600 && height > width
     readonly property int gap: compact ? Theme.gapSmall : Theme.gap
 
     iconName: "bulb"
@@ -50,8 +51,8 @@ ActivityFrame {
 
             objectName: "win_text_mc"
             visible: root.screen.textOpen
-            width: body.width * 0.42
-            height: body.height
+            width: root.stacked ? body.width : body.width * 0.42
+            height: root.stacked ? body.height * 0.42 : body.height
             iconName: "file"
             caption: "解説"
             onCloseClicked: root.screen.textOpen = false
@@ -65,10 +66,11 @@ ActivityFrame {
         }
         MiniWindow {
             objectName: "win_image_mc"
-            x: textWindow.visible ? textWindow.width + root.gap : 0
+            x: textWindow.visible && !root.stacked ? textWindow.width + root.gap : 0
+            y: textWindow.visible && root.stacked ? textWindow.height + root.gap : 0
             visible: root.hasItem
             width: body.width - x
-            height: body.height
+            height: body.height - y
             iconName: "chart"
             caption: "図"
             closable: false

@@ -27,7 +27,7 @@ ItemMoviePane {
 
         objectName: "answer"
         anchors { top: prompt.bottom; left: parent.left; right: parent.right; margins: Theme.gapSmall }
-        columns: Math.ceil(root.questions.ansNum / (root.low ? 4 : 5)) || 1
+        columns: root.stacked ? 5 : Math.ceil(root.questions.ansNum / (root.low ? 4 : 5)) || 1
         spacing: root.low ? 4 : Theme.gapSmall
 
         Repeater {

@@ -18,14 +18,14 @@ Rectangle {
         iconName: "checklist"
         title: root.screen.headerText
         titleLabel.objectName: "header1"
-        subtitle: root.screen.frame === Trainer.Top ? "" : "確認問題"
+        subtitle: root.screen.frame === Trainer.Top || root.width < 560 ? "" : "確認問題"
 
         AppButton {
             objectName: "bTop"
             visible: root.asking && !root.screen.startSCOFlag
             kind: AppButton.OnDark
             iconName: "list"
-            text: "一覧へ"
+            text: root.width < 560 ? "" : "一覧へ"
             onClicked: root.screen.showTop()
         }
         CloseButton {

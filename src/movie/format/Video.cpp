@@ -4,7 +4,6 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libswscale/swscale.h>
 }
 
 namespace kalvo {
@@ -30,10 +29,6 @@ Video::Video(const Record& record, const std::map<int, QByteArrayView>& frames) 
                          : m_codecNumber == Vp6WithAlpha ? AV_CODEC_ID_VP6A
                                                          : AV_CODEC_ID_NONE;
     m_codec.open(id, [](AVCodecContext& context) { context.max_pixels = maxPixels; });
-}
-
-Video::~Video() {
-    sws_freeContext(m_converter);
 }
 
 bool Video::isKeyFrame(QByteArrayView bytes) const {
@@ -64,31 +59,14 @@ QImage Video::picture(int frame) {
     }
     for (; next != end; ++next) {
         m_codec.decode(next->second, [&](const AVFrame& decoded) {
+            // Pictures are coded in whole blocks; the stated size says how much of that is meant.
             if (next->first == wanted)
-                m_picture = convert(decoded);
+                m_picture = m_converter.convert(decoded.data, decoded.linesize, decoded.format,
+                                                {decoded.width, decoded.height}, m_size);
         });
     }
     m_decodedFrame = wanted;
     return m_picture;
-}
-
-QImage Video::convert(const AVFrame& frame) {
-    m_converter =
-        sws_getCachedContext(m_converter, frame.width, frame.height, AVPixelFormat(frame.format), frame.width,
-                             frame.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    // The converter writes whole blocks of pixels, also at the end of a row.
-    const bool hasAlpha = m_codecNumber == Vp6WithAlpha;
-    QImage image(FFALIGN(frame.width, 32), frame.height + 1,
-                 hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (!m_converter || image.isNull())
-        return {};
-    uint8_t* planes[4] = {image.bits()};
-    const int strides[4] = {int(image.bytesPerLine())};
-    sws_scale(m_converter, frame.data, frame.linesize, 0, frame.height, planes, strides);
-
-    // Pictures are coded in whole blocks too; the stated size says how much of that is meant.
-    image = image.copy(QRect(QPoint(), m_size.boundedTo({frame.width, frame.height}).expandedTo({1, 1})));
-    return hasAlpha ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied) : image;
 }
 
 }  // namespace kalvo

@@ -4,9 +4,8 @@
 #include <map>
 
 #include "movie/format/Codec.h"
+#include "movie/format/PixelConverter.h"
 #include "movie/format/Record.h"
-
-struct SwsContext;
 
 namespace kalvo {
 
@@ -14,7 +13,6 @@ namespace kalvo {
 class Video {
 public:
     Video(const Record& record, const std::map<int, QByteArrayView>& frames);
-    ~Video();
     Q_DISABLE_COPY_MOVE(Video)
 
     // The latest picture at that frame, counted from 0. Null when there is none.
@@ -22,13 +20,12 @@ public:
 
 private:
     bool isKeyFrame(QByteArrayView bytes) const;
-    QImage convert(const AVFrame& frame);
 
     const std::map<int, QByteArrayView>& m_frames;
     int m_codecNumber = 0;
     QSize m_size;
     Codec m_codec;
-    SwsContext* m_converter = nullptr;
+    PixelConverter m_converter;
     int m_decodedFrame = -1;
     QImage m_picture;
 };

@@ -14,6 +14,19 @@ namespace {
 
 constexpr qint64 startButtonMs = 1000;
 
+// On a graphics card Qt's own conversion gets the colours of ordinary video wrong: orange turns gold.
+QImage imageOf(QVideoFrame frame, PixelConverter& converter) {
+    const bool isOrdinary = frame.pixelFormat() == QVideoFrameFormat::Format_YUV420P &&
+                            frame.surfaceFormat().colorSpace() != QVideoFrameFormat::ColorSpace_BT709;
+    if (!isOrdinary || !frame.map(QVideoFrame::ReadOnly))
+        return frame.toImage();
+    const uchar* planes[4] = {frame.bits(0), frame.bits(1), frame.bits(2)};
+    const int strides[4] = {frame.bytesPerLine(0), frame.bytesPerLine(1), frame.bytesPerLine(2)};
+    const QImage image = converter.convertYuv420(planes, strides, frame.size());
+    frame.unmap();
+    return image;
+}
+
 }  // namespace
 
 activityVideo::activityVideo(QUrl source)
@@ -114,7 +127,7 @@ void activityVideo::open() {
 void activityVideo::showFrame(const QVideoFrame& frame) {
     if (!frame.isValid())
         return;
-    const bool isFirst = std::exchange(m_frame, frame.toImage()).isNull();
+    const bool isFirst = std::exchange(m_frame, imageOf(frame, m_converter)).isNull();
     const bool hidesButton = m_startvideoVisible && !m_isPaused && m_vp->position() > startButtonMs;
     m_startvideoVisible &= !hidesButton;
     if (isFirst || hidesButton)

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QUrl>
 
+#include "movie/format/PixelConverter.h"
 #include "platform/Http.h"
 #include "player/scenes/SceneObject.h"
 
@@ -45,6 +46,7 @@ private:
     QPointer<HttpCall> m_download;
     QBuffer m_file;
     QMediaPlayer* m_vp = nullptr;
+    PixelConverter m_converter;
     QImage m_frame;
     bool m_isPaused = false;
     bool m_hasServerAnswered = false;

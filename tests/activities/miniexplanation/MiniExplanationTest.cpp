@@ -55,6 +55,9 @@ TEST_F(MiniExplanation, ShowsTheItemChosenFromTheList) {
         EXPECT_FALSE(app.isShown("win_list_mc") || app.isShown("loadCheckGroup"));
         EXPECT_NEAR(app.rect("TargetImg_sp/movie").width(), app.rect("TargetImg_sp").width() - 10, 1);
         app.saveScreens("activities/mini-item");
+        app.resize(phoneSize.transposed());
+        app.saveScreen("activities/mini-item-portrait");
+        app.resize(tabletSize);
 
         app.tap("titleBar_mc/bClose");
         EXPECT_TRUE(app.isShown("fFaqView"));

@@ -108,6 +108,15 @@ TEST_F(Trainer, MarksTheChosenAnswer) {
         EXPECT_EQ(answers(), expected) << control;
     }
     app.saveScreens("activities/trainer-question");
+
+    for (const QSize size : {phoneSize, portraitSize, phoneSize.transposed()}) {
+        app.resize(size);
+        for (const char* control : {"t5", "t1", "n5", "bMark", "bNext", "bPrev"}) {
+            EXPECT_GE(app.rect(control).height(), 44) << control;
+            app.reach(control);
+        }
+        app.saveScreen(QString("activities/trainer-question-%1").arg(size.width()));
+    }
 }
 
 TEST_F(Trainer, UncoversTheSolutionStepByStep) {
@@ -190,7 +199,7 @@ TEST_F(Trainer, OddItemsStillShow) {
     openFirstSet();
     tap({"bMark"});
     EXPECT_EQ(answers(), "12345678910×");
-    app.saveScreen("activities/trainer-ten-answers");
+    app.saveScreens("activities/trainer-ten-answers");
     tap({"t2", "t4", "t5", "step1", "step2", "step3"});
     EXPECT_TRUE(shownMovie(app, "s5/movie"));
     tap({"t1"});
