@@ -45,7 +45,7 @@ void report(benchmark::State& state, const std::string& name, const GapWatch& wa
 
 void simulatedDevice(benchmark::State& state) {
     test::SiteDriver app;
-    test::FakeSoundOutput speaker;
+    test::FakeSoundOutput& speaker = app.sound;
     speaker.speed = 1.01;
     speaker.records = true;
     putLongLesson(app.site, clockNarration());

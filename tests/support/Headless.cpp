@@ -53,10 +53,15 @@ bool waitUntil(const std::function<bool()>& condition, int limitMs) {
 
 // Read by the leak checker, when there is one. The font library keeps its settings until the end
 // in a form that the checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" [[gnu::weak]] const char* __lsan_default_suppressions() {
     return "leak:libfontconfig";
 }
 
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
+}
+
+// The web engine frees some objects of its own under the size of their base class.
+extern "C" const char* __asan_default_options() {
+    return "new_delete_type_mismatch=0";
 }

@@ -5,7 +5,6 @@
 #include "activities/timedquiz/activityTs_quiz.h"
 #include "core/AppRoot.h"
 #include "platform/Xml.h"
-#include "support/FakeSoundOutput.h"
 #include "support/Headless.h"
 #include "support/Test.h"
 #include "support/driver/SiteDriver.h"
@@ -75,7 +74,6 @@ protected:
     }
 
     SiteDriver app;
-    FakeSoundOutput speaker;
 };
 
 struct Band {
@@ -129,7 +127,7 @@ TEST_F(TimedQuiz, EachQuestionIsSpokenAndTakesOneAnswerOrRunsOut) {
     open();
     app.saveScreens("activities/timed-start");
     start();
-    EXPECT_EQ(speaker.playingCount(), 1);
+    EXPECT_EQ(app.sound.playingCount(), 1);
     app.tap(button(true));
     EXPECT_EQ(round().mcSound()->currentLabel(), "OK");
     app.tap(button(false));
@@ -164,7 +162,7 @@ TEST_F(TimedQuiz, EachQuestionIsSpokenAndTakesOneAnswerOrRunsOut) {
     EXPECT_FALSE(app.property("btnA", "chosen").toBool() || app.property("btnB", "chosen").toBool());
     app.tap(button(true));
     // Twelve questions, some spoken by a movie and some by an MP3 file, and thirteen verdicts.
-    EXPECT_EQ(speaker.startedCount, 12 + 13);
+    EXPECT_EQ(app.sound.startedCount, 12 + 13);
     app.advance(3000);
     app.saveScreens("activities/timed-closing");
     app.advance(15'000);
@@ -196,12 +194,12 @@ TEST_F(TimedQuiz, CloseSilencesTheRoundAndLeadsBackToTheMenu) {
     EXPECT_EQ(app.text("mcCountDown"), "2");
     app.saveScreens("activities/timed-countdown");
     app.advance(2500);
-    EXPECT_EQ(speaker.playingCount(), 1);
+    EXPECT_EQ(app.sound.playingCount(), 1);
     app.tap("bClose");
     EXPECT_TRUE(app.isShown("fMenuView"));
-    EXPECT_EQ(speaker.playingCount(), 0);
+    EXPECT_EQ(app.sound.playingCount(), 0);
     app.advance(130'000);
-    EXPECT_EQ(speaker.startedCount, 1);
+    EXPECT_EQ(app.sound.startedCount, 1);
 }
 
 TEST_F(TimedQuiz, WithoutItsFileItStaysOnTheStartScreenAndWithoutSoundsItIsSilent) {
@@ -217,7 +215,7 @@ TEST_F(TimedQuiz, WithoutItsFileItStaysOnTheStartScreenAndWithoutSoundsItIsSilen
     app.advance(introMs);
     start();
     EXPECT_TRUE(app.isShown("question"));
-    EXPECT_EQ(speaker.startedCount, 0);
+    EXPECT_EQ(app.sound.startedCount, 0);
 }
 
 }  // namespace kalvo::test
