@@ -1,7 +1,4 @@
-// Seeded random use of the whole app. For a long run, or to see each event:
-//
-//     KALVO_RANDOM_EVENTS=25000 KALVO_RANDOM_SEED=100 KALVO_RANDOM_TRACE=1 test_journeys
-//     --gtest_filter='RandomUse*'
+// Seeded random use of the whole app. docs/journeys.md says how to make a long run.
 
 #include <QRegularExpression>
 
