@@ -53,6 +53,9 @@ protected:
 
 TEST_P(RandomUse, NothingBreaksAndThereIsAlwaysAWayHome) {
     RandomUser user(app, quint32(numberFromEnvironment("KALVO_RANDOM_SEED", 0) + GetParam()));
+    // Visits are launched past the portal's pages. A stray tap on one would load the next in real
+    // time, and that page would take the screen in the middle of a later visit.
+    app.settings.productionBase = "about:blank#";
     app.start();
     app.openSession();
     for (int eventsLeft = numberFromEnvironment("KALVO_RANDOM_EVENTS", 600);
