@@ -1,3 +1,5 @@
+#include <QQuickItem>
+
 #include "core/AppRoot.h"
 #include "core/bars/ControlBars.h"
 #include "support/Test.h"
@@ -55,6 +57,30 @@ TEST_F(BarsTest, HideThreeSecondsAfterTheLastThumbAction) {
     app.tap("timeSlider/thumb");
     app.advance(1000);
     EXPECT_FALSE(barsShown());
+}
+
+TEST_F(BarsTest, TheSliderShowsItsStates) {
+    // The thumb's face at its centre and its border at its left edge.
+    const auto thumbLook = [this] {
+        const QRectF thumb = app.rect("timeSlider/thumb");
+        const QImage picture = app.grab();
+        return QColor(picture.pixel(thumb.center().toPoint())).name() + ' ' +
+               QColor(picture.pixel(QPointF(thumb.left() + 1, thumb.center().y()).toPoint())).name();
+    };
+    const QRectF slider = app.rect("timeSlider");
+    EXPECT_EQ(app.rect("timeSlider/track"),
+              QRectF(slider.left(), slider.center().y() - 8, slider.width(), 16));
+    EXPECT_EQ(thumbLook(), "#ffffff #ffffff");
+    app.hover(app.reach("timeSlider/thumb"));
+    EXPECT_EQ(thumbLook(), "#e5e5e5 #7d7d7d");
+    app.press(app.reach("timeSlider/thumb"));
+    EXPECT_EQ(thumbLook(), "#999999 #555555");
+    app.release(app.reach("timeSlider/thumb"));
+
+    app.item("timeSlider")->setEnabled(false);
+    app.settle();
+    EXPECT_EQ(app.rect("timeSlider/track"), QRectF(slider.topLeft(), QSizeF(100, slider.height())));
+    EXPECT_EQ(app.rect("timeSlider/thumb").height(), slider.height());
 }
 
 TEST_F(BarsTest, TheCoverLocksTheThumb) {
