@@ -1,5 +1,10 @@
+#include <QFontMetricsF>
+
 #include "../movie/HandWritten.h"
 #include "PlayerTest.h"
+#include "player/effects/EmphasisShape.h"
+#include "player/effects/SceneEffects.h"
+#include "player/scenes/SceneFont.h"
 
 namespace kalvo::test {
 namespace {
@@ -84,11 +89,28 @@ TEST_F(Effects, APopUpKeepsItsSizeAndNoShapeOutlastsItsScene) {
     runTo(140);
     EXPECT_EQ(app.rect("popup").topLeft(), QPointF(800, 220));
     EXPECT_EQ(app.rect("popup").width(), 550);
+    QFont font = sceneFont(21);
+    font.setBold(true);
+    EXPECT_DOUBLE_EQ(app.rect("popup").height(), QFontMetricsF(font).height() + 40);
 
     runTo(359);
     EXPECT_EQ(app.grab().pixelColor(50, 650), QColor(0xFFCCCC));
     runTo(361);
     EXPECT_EQ(app.grab().pixelColor(50, 650), QColor(0xDDEEEE));
+}
+
+TEST(MovingEmphasis, AWaypointIsTimedAsOneSumFromTheScenesFirstFrame) {
+    const auto document = xml::parse(R"(<scene><animation><action type="5">
+        <pos cut_id="1" start="0%" x="0" y="0" width="10" height="10"/>
+        <pos cut_id="1" start="-10%" x="100" y="0" width="10" height="10"/></action></animation>
+        <langtext><cut begin="0s"/><cut begin="2s"/></langtext></scene>)");
+    ASSERT_TRUE(document);
+    QObject owner;
+    const SceneEffects effects(actionTimingsOf((*document)->first_child(), 10, 20), nullptr, &owner);
+    ASSERT_EQ(effects.shapes().size(), 1);
+    // 2.4 frames before the scene's first frame, 120: the glide begins at 117 and has ended at 118.
+    effects.seek(118);
+    EXPECT_EQ(effects.shapes()[0]->property("rect").toRectF().x(), 100);
 }
 
 }  // namespace

@@ -42,16 +42,17 @@ TEST(LessonPlan, MinutesAreRoundedToTheNearest) {
         EXPECT_EQ(minutesAt(frame), minutes);
 }
 
-TEST(ActionTiming, CountsFromTheCutAtItsPositionAndDropsWhatNamesNone) {
+TEST(ActionTiming, CountsFromTheCutAtItsPositionOrElseFromTheScenesBegin) {
     hold(R"(<scene><animation>
         <action type="4" cut_id="2" start="50.9%" dur="3s"/>
         <action type="1" cut_id="3"/>
         <action type="5"><pos cut_id="2" start="25%"/><pos cut_id="3" end="50%"/></action>
-        <action cut_id="1"/> <action type="1" cut_id="4"/> <action type="1" cut_id="x"/> <action type="5"/>
-        <action type="5"><pos cut_id="1"/><pos cut_id="0"/></action>
+        <action cut_id="1"/> <action type="1" cut_id="4" start="20%"/> <action type="1" cut_id="x"/>
+        <action type="5"/>
+        <action type="5"><pos cut_id="1" start="50%"/><pos cut_id="0" start="40%"/></action>
         </animation><langtext><cut ident="2" begin="0s"/><cut ident="1" begin="2s"/><cut begin="6s"/></langtext></scene>)");
     const QList<ActionTiming> timings = actionTimingsOf(ScoXmlManager::sceneNode()[0], 10, 25);
-    ASSERT_EQ(timings.size(), 3);
+    ASSERT_EQ(timings.size(), 6);
     EXPECT_EQ(timings[0].animeBegin, 14);
     EXPECT_EQ(timings[0].animeDur, 17);
     EXPECT_EQ(timings[1].cutDur, 9);
@@ -59,6 +60,13 @@ TEST(ActionTiming, CountsFromTheCutAtItsPositionAndDropsWhatNamesNone) {
     EXPECT_EQ(timings[2].animeBegin, 13);
     EXPECT_EQ(timings[2].posCutStart, QList<double>({2, 6}));
     EXPECT_EQ(timings[2].posCutDur, QList<double>({6, 9}));
+    // A cut that is not there: the whole scene stands in for it.
+    EXPECT_EQ(timings[3].animeBegin, 13);
+    EXPECT_EQ(timings[4].cutBegin, 0);
+    EXPECT_EQ(timings[4].cutDur, 15);
+    EXPECT_EQ(timings[5].animeBegin, 11);
+    EXPECT_EQ(timings[5].posCutStart, QList<double>({0, 0}));
+    EXPECT_EQ(timings[5].posCutDur, QList<double>({2, 15}));
 }
 
 TEST(OfferedActivities, FollowTheLessonFile) {

@@ -1,7 +1,6 @@
 #include "player/effects/ActionTiming.h"
 
 #include <cmath>
-#include <optional>
 
 #include "player/lesson/LessonTimes.h"
 
@@ -24,24 +23,23 @@ public:
         m_edges.append(sceneDur);
     }
 
-    std::optional<Cut> namedBy(xml::Node node) const {
+    // A number that names no cut stands for the whole scene, so that its percentages still tell a time.
+    Cut namedBy(xml::Node node) const {
         const int number = int(numberOf(node, "cut_id"));
         if (number < 1 || number >= m_edges.size())
-            return std::nullopt;
-        return Cut{m_edges[number - 1], m_edges[number] - m_edges[number - 1]};
+            return {0, m_edges.back()};
+        return {m_edges[number - 1], m_edges[number] - m_edges[number - 1]};
     }
 
 private:
     QList<double> m_edges;
 };
 
-bool addWaypoints(ActionTiming& timing, const xml::Nodes& waypoints, const CutTable& cuts) {
+void addWaypoints(ActionTiming& timing, const xml::Nodes& waypoints, const CutTable& cuts) {
     for (xml::Node pos : waypoints) {
-        const auto cut = cuts.namedBy(pos);
-        if (!cut)
-            return false;
-        timing.posCutStart.append(cut->begin);
-        timing.posCutDur.append(cut->duration);
+        const CutTable::Cut cut = cuts.namedBy(pos);
+        timing.posCutStart.append(cut.begin);
+        timing.posCutDur.append(cut.duration);
     }
     // The end is timed from the cut of the waypoint before it, which is stretched to reach it.
     const size_t count = waypoints.size();
@@ -50,7 +48,6 @@ bool addWaypoints(ActionTiming& timing, const xml::Nodes& waypoints, const CutTa
         double& duration = timing.posCutDur[qsizetype(count) - 2];
         duration = std::trunc(100 * duration + timing.cutDur * percentOf(waypoints.back(), "end")) / 100;
     }
-    return true;
 }
 
 }  // namespace
@@ -61,16 +58,17 @@ QList<ActionTiming> actionTimingsOf(xml::Node scene, double sceneBegin, double s
     for (xml::Node action : xml::children(xml::child(scene, "animation"), "action")) {
         const int type = int(numberOf(action, "type"));
         const xml::Node start = type == movingEmphasis ? xml::child(action, "pos") : action;
-        const auto cut = cuts.namedBy(start);
-        if (type == 0 || !cut)
+        if (type == 0 || !start)
             continue;
 
-        ActionTiming timing{action, type, sceneBegin, sceneEnd, cut->begin, cut->duration};
-        timing.animeBegin = sceneBegin + cut->begin + cut->duration * percentOf(start, "start") / 100;
+        const CutTable::Cut cut = cuts.namedBy(start);
+        ActionTiming timing{action, type, sceneBegin, sceneEnd, cut.begin, cut.duration};
+        timing.animeBegin = sceneBegin + cut.begin + cut.duration * percentOf(start, "start") / 100;
         if (action.attribute("dur"))
             timing.animeDur = timing.animeBegin + secondsOf(action, "dur");
-        if (type != movingEmphasis || addWaypoints(timing, xml::children(action, "pos"), cuts))
-            timings.append(timing);
+        if (type == movingEmphasis)
+            addWaypoints(timing, xml::children(action, "pos"), cuts);
+        timings.append(timing);
     }
     return timings;
 }

@@ -23,7 +23,8 @@ struct ActionTiming {
     QList<double> posCutDur;
 };
 
-// In document order. An action or waypoint that names no cut of the scene leaves its action out.
+// In document order. An action or waypoint that names no cut of the scene is timed over the whole
+// scene; a moving emphasis without waypoints, which has no rectangle, is left out.
 QList<ActionTiming> actionTimingsOf(xml::Node scene, double sceneBegin, double sceneEnd);
 
 }  // namespace kalvo

@@ -9,7 +9,6 @@ namespace {
 
 constexpr double popupWidth = 550;
 constexpr double popupPadding = 20;
-constexpr double popupLeading = 4;
 
 QFontMetricsF popupMetrics() {
     QFont font = sceneFont(21);
@@ -24,7 +23,8 @@ int popupLines(const QString& text) {
 
 QSizeF popupSize(const QString& text) {
     const int lines = popupLines(text);
-    const double height = lines * (popupMetrics().height() + popupLeading) + 2 * popupPadding;
+    // Measured as lines without leading, though the text is set with some.
+    const double height = lines * popupMetrics().height() + 2 * popupPadding;
     return {popupWidth, lines == 3 ? std::min(height, 100.0) : height};
 }
 

@@ -135,8 +135,8 @@ void SceneEffects::moveemphasis(const ActionTiming& timing, QObject* owner) {
     shape->fadeTo(beginFrame(timing), 0, rectangleAlpha);
 
     const auto frameInCut = [&](int waypoint, int percent) {
-        return frameAt(timing.sceneBegin) +
-               frameAt(timing.posCutStart[waypoint] + timing.posCutDur[waypoint] * percent / 100);
+        return frameAfter(frameAt(timing.sceneBegin),
+                          timing.posCutStart[waypoint] + timing.posCutDur[waypoint] * percent / 100);
     };
     const int sceneEnd = frameAt(timing.sceneEnd);
     for (int i = 1; i < int(waypoints.size()); ++i) {

@@ -31,9 +31,13 @@ int percentOf(xml::Node node, std::string_view attribute) {
 }
 
 int frameAt(double seconds) {
+    return frameAfter(0, seconds);
+}
+
+int frameAfter(int frame, double seconds) {
     // Sums of decimal times fall just short of a frame's edge as often as just beyond it.
     constexpr double slack = 1e-6;
-    return wholePart(std::clamp(seconds, -limit, limit) * soundSwfFrameRate + slack);
+    return wholePart(frame + std::clamp(seconds, -limit, limit) * soundSwfFrameRate + slack);
 }
 
 }  // namespace kalvo

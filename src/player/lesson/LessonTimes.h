@@ -14,5 +14,7 @@ double secondsOf(xml::Node node, std::string_view attribute);
 int percentOf(xml::Node node, std::string_view attribute);
 // The narration's frame at that time.
 int frameAt(double seconds);
+// The frame at that time after `frame`, as one sum: a time before it falls on the frame before.
+int frameAfter(int frame, double seconds);
 
 }  // namespace kalvo

@@ -8,12 +8,14 @@ Card {
     property string label
     property bool correct: false
     property bool wrong: false
+    // Once a result has been cleared the border is darker.
+    property bool cleared: false
     property int fontSize: Theme.fontBody
 
     implicitWidth: 200
     implicitHeight: Math.max(50, keywordLabel.implicitHeight + Theme.gap)
     color: correct ? "#ff9900" : "#444444"
-    border.color: correct ? "#ff6600" : "#666666"
+    border.color: correct ? "#ff6600" : cleared ? "#333333" : "#666666"
 
     AppText {
         id: keywordLabel
