@@ -83,17 +83,18 @@ void TimedQuizRound::pastSecond(int count) {
 }
 
 void TimedQuizRound::setQuestion(int number) {
-    if (number > 1)
-        chkAnswer();
+    if (number > 1 && m_sign.isEmpty())
+        judge(false);
     m_currentNo = number;
     m_sign.clear();
     m_sounds.play(number);
     emit changed();
 }
 
+// The last question only hears that its time is up: it can still be answered until the closing.
 void TimedQuizRound::chkAnswer() {
     if (m_sign.isEmpty())
-        judge(false);
+        sayVerdict(false);
 }
 
 void TimedQuizRound::pressAnwer(const QString& sign) {
@@ -104,15 +105,18 @@ void TimedQuizRound::pressAnwer(const QString& sign) {
 }
 
 void TimedQuizRound::judge(bool right) {
-    // The last question can still be answered for one tick after it has run out.
     m_missed[m_currentNo - 1] = !right;
     if (right) {
         m_light.correctLight(m_currentNo);
         ++m_cntCorrect;
     }
+    sayVerdict(right);
+    emit changed();
+}
+
+void TimedQuizRound::sayVerdict(bool right) {
     m_mcSound.gotoAndPlay(right ? "OK" : "NG");
     m_chime.play(right);
-    emit changed();
 }
 
 void TimedQuizRound::showResult() {

@@ -75,6 +75,7 @@ private:
     void setQuestion(int number);
     void chkAnswer();
     void judge(bool right);
+    void sayVerdict(bool right);
     void showResult();
     void halt();
 

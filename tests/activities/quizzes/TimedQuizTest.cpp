@@ -156,9 +156,11 @@ TEST_F(TimedQuiz, EachQuestionIsSpokenAndTakesOneAnswerOrRunsOut) {
     EXPECT_EQ(round().mcSound()->currentLabel(), "NG");
     EXPECT_TRUE(app.isShown("c3/mark"));
 
-    // The last question runs out at 120 s, and can be answered all the same until 122 s.
+    // The last question runs out at 120 s unmarked, and can be answered all the same until 122 s.
     app.advance(90'000);
     EXPECT_EQ(round().mcSound()->currentLabel(), "NG");
+    EXPECT_TRUE(app.isShown("c11/mark"));
+    EXPECT_FALSE(app.isShown("c12/mark"));
     EXPECT_FALSE(app.property("btnA", "chosen").toBool() || app.property("btnB", "chosen").toBool());
     app.tap(button(true));
     // Twelve questions, some spoken by a movie and some by an MP3 file, and thirteen verdicts.
