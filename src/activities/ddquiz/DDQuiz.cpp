@@ -33,11 +33,13 @@ void DDQuiz::onShuffle() {
 void DDQuiz::onReset() {
     m_board.shuffle(Random::instance());
     m_places.fill(home, m_board.keywords.size());
+    m_cleared.fill(false, m_board.keywords.size());
     emit changed();
 }
 
 void DDQuiz::onKwStartDrag(int tile) {
     m_places[tile] = home;
+    m_cleared[tile] = true;
     emit changed();
 }
 

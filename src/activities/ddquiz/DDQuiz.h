@@ -18,6 +18,8 @@ class DDQuiz : public kalvo::Activity {
     Q_PROPERTY(QList<int> places MEMBER m_places NOTIFY changed)
     // For each tile, whether it lies on a description that fits it.
     Q_PROPERTY(QList<bool> solved READ solved NOTIFY changed)
+    // For each tile, whether its result has been cleared since the deal, as every lift clears it.
+    Q_PROPERTY(QList<bool> cleared MEMBER m_cleared NOTIFY changed)
 public:
     DDQuiz();
 
@@ -45,6 +47,7 @@ private:
     BoardCycle m_cycle;
     TileTexts m_board;
     QList<int> m_places;
+    QList<bool> m_cleared;
 };
 
 }  // namespace kalvo

@@ -119,6 +119,7 @@ ActivityFrame {
                 slot: place < 0 ? root.slot(root.wordColumn, index) : root.slot(root.descColumn, place)
                 correct: root.screen.solved[index]
                 wrong: place >= 0 && !correct
+                cleared: root.screen.cleared[index]
                 label: root.screen.keywords[index] + (correct ? "\n\n" + root.screen.descriptions[place] : "")
                 fontSize: root.fontSize
                 onDragStarted: root.screen.onKwStartDrag(index)

@@ -10,11 +10,14 @@ DragTile {
     property alias label: face.label
     property alias correct: face.correct
     property alias wrong: face.wrong
+    property alias cleared: face.cleared
     property alias fontSize: face.fontSize
 
     restX: slot.x
     restY: slot.y
     cardVisible: false
+    // The face's, which is the one drawn.
+    borderColor: face.border.color
 
     Binding on width { when: !root.lifted; value: root.slot.width; restoreMode: Binding.RestoreNone }
     Binding on height { when: !root.lifted; value: root.slot.height; restoreMode: Binding.RestoreNone }

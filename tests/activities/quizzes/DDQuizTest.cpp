@@ -1,3 +1,4 @@
+#include <QColor>
 #include <QSet>
 
 #include "KeywordLesson.h"
@@ -23,6 +24,7 @@ protected:
             texts << label(named(kind, row));
         return texts;
     }
+    QString border(const QString& tile) { return app.property(tile, "borderColor").value<QColor>().name(); }
     QString tile(const QString& keyword) { return named("keyword", labels("guide").indexOf(keyword)); }
     QString target(const QString& text) { return named("description", labels("description").indexOf(text)); }
     bool isHome(const QString& tile) {
@@ -98,13 +100,17 @@ TEST_F(DragAndDropQuiz, AWrongTileGivesWayARightOneStaysAndStrayTilesGoHome) {
                    kwstring("抵抗", "流れにくさ"));
     open();
     const QString volt = tile("電圧"), ampere = tile("電流"), ohm = tile("抵抗");
+    EXPECT_EQ(border(ampere), "#666666");
     app.dragOnto(ampere, target("押す力"));
     EXPECT_TRUE(app.isShown(ampere + "/wronglabel"));
+    // Lifting it cleared its result, and a wrong answer keeps the colours.
+    EXPECT_EQ(border(ampere), "#333333");
     app.dragOnto(volt, ampere);
     EXPECT_TRUE(isHome(ampere));
     app.dragOnto(ohm, volt);
     EXPECT_TRUE(isHome(ohm));
     EXPECT_TRUE(app.isShown(volt + "/correctlabel"));
+    EXPECT_EQ(border(volt), "#ff6600");
 
     app.dragOnto(ohm, target("流れる量"));
     const QPointF aim = app.rect(target("流れにくさ")).center();
@@ -121,8 +127,10 @@ TEST_F(DragAndDropQuiz, AWrongTileGivesWayARightOneStaysAndStrayTilesGoHome) {
         EXPECT_TRUE(isHome(volt)) << elsewhere;
         EXPECT_EQ(label(volt), "電圧");
     }
+    EXPECT_EQ(border(volt), "#333333");
     app.tap("btn_reset");
     EXPECT_TRUE(isHome("keyword0") && isHome("keyword1") && isHome("keyword2"));
+    EXPECT_EQ(border(volt), "#666666");
     solveBoard();
 }
 
