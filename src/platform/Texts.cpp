@@ -21,12 +21,19 @@ QString numberText(double value) {
 
 double toNumber(const QString& text) {
     const QString trimmed = text.trimmed();
+    if (!trimmed.startsWith("0x", Qt::CaseInsensitive))
+        return toDecimalNumber(trimmed);
+    bool isNumber = false;
+    const double value = double(trimmed.toULongLong(&isNumber, 16));
+    return isNumber ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+double toDecimalNumber(const QString& text) {
+    const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return 0;
     bool isNumber = false;
-    const double value = trimmed.startsWith("0x", Qt::CaseInsensitive)
-                             ? double(trimmed.toULongLong(&isNumber, 16))
-                             : trimmed.toDouble(&isNumber);
+    const double value = trimmed.toDouble(&isNumber);
     return isNumber && std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
 }
 

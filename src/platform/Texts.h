@@ -12,7 +12,10 @@ namespace kalvo {
 QString numberText(double value);
 
 // The number that a whole text stands for, blanks around it aside: 0 when empty, NaN when it is none.
+// "0x1F" reads as hexadecimal.
 double toNumber(const QString& text);
+// The same for decimal numbers only: "0x1F" is none.
+double toDecimalNumber(const QString& text);
 
 // The number without its fraction; 0 for NaN, and the nearest limit for what an int cannot hold.
 int wholePart(double value);

@@ -23,6 +23,8 @@ TEST(Texts, BadNumbersFromOutsideStayHarmless) {
     EXPECT_EQ(toNumber(" 1.5\n"), 1.5);
     EXPECT_EQ(toNumber(""), 0);
     EXPECT_EQ(toNumber("0x1F"), 31);
+    EXPECT_TRUE(std::isnan(toDecimalNumber("0x1F")));
+    EXPECT_EQ(toDecimalNumber(" -1.5e2 "), -150);
     EXPECT_TRUE(std::isnan(toNumber("12px")));
     EXPECT_EQ(wholePart(toNumber("inf")), 0);
     EXPECT_EQ(wholePart(-2.9), -2);

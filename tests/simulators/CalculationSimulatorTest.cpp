@@ -124,10 +124,14 @@ TEST_F(CalculationSimulator, ADragFillsTheFieldsAndDrawsTheCurveWithItsRedPoint)
     dragThumbTo(0.5);
     saveGraphScreens("ktkk_010101-simulation");
 
-    field("inputNum2").setText("六十");
-    dragThumbTo(7.0 / 41);
-    EXPECT_EQ(field("outputNum1").text(), "NaN");
-    EXPECT_FALSE(graphHas(red, 100, 40, 300) || graphHas(red, 100, 0, 300) || graphHas(grey, 240, 75, 300));
+    for (const char* notDecimal : {"六十", "0x3C"}) {
+        field("inputNum2").setText(notDecimal);
+        dragThumbTo(7.0 / 41);
+        EXPECT_EQ(field("outputNum1").text(), "NaN") << notDecimal;
+        EXPECT_FALSE(graphHas(red, 100, 40, 300) || graphHas(red, 100, 0, 300) ||
+                     graphHas(grey, 240, 75, 300));
+        dragThumbTo(0.5);
+    }
 }
 
 TEST_F(CalculationSimulator, TheDrawingOutlivesATabChangeButNotAResize) {

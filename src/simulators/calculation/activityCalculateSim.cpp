@@ -108,7 +108,7 @@ void activityCalculateSim::calculate(double sliderValue) {
     const auto field = [this](const QString& name) { return m_movie->textField("sim_mc." + name); };
     const Calculation calculation = m_unit.formula(
         m_unit, m_unit.snapped(sliderValue),
-        [&](const QString& name) { return field(name) ? toNumber(field(name)->text()) : qQNaN(); });
+        [&](const QString& name) { return field(name) ? toDecimalNumber(field(name)->text()) : qQNaN(); });
 
     if (TextField* formatted = field(calculation.formattedField))
         formatted->setFormat({"IPAPGothic", 13, QColor(Qt::black), {}, {}});
