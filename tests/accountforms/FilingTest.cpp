@@ -133,6 +133,15 @@ TEST_P(SizedFormTest, TheMailFormChecksBothEntriesFilesAndMails) {
         "確認用メールアドレスを正しく入力してください。mobile1."
         "exampleでのメールアドレス登録はできません。\n");
     app.tap("commitBtn");
+    // The entries are compared as typed.
+    fillMailForm();
+    fill({{"New_Email1_chk", "new"}});
+    tapInForm("next_btn");
+    EXPECT_EQ(
+        app.text("message"),
+        "メールアドレスの確認ができません。新しいメールアドレスと確認用メールアドレスには同じメールアドレス"
+        "を入力してください。\n");
+    app.tap("commitBtn");
     fillMailForm();
     tapInForm("next_btn");
     saveScreen("mail-confirm");

@@ -25,7 +25,7 @@ protected:
     void fillMailForm(const QString& domain = "example.org") {
         fill({{"New_Email__c1", " new"},
               {"New_Email__c2", domain},
-              {"New_Email1_chk", "new"},
+              {"New_Email1_chk", " new"},
               {"New_Email2_chk", domain}});
     }
 

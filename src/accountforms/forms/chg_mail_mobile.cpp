@@ -16,10 +16,14 @@ QVariantList preview(const FormData& data) {
     return {shown("メールアドレス", {{"tNew_Email__c", data.newEmail()}})};
 }
 
+// The two entries must be the same as typed, blanks included; each is checked trimmed, as it is filed.
 QString validate(const FormData& data, const QStringList& refusedDomains) {
+    const auto typed = [&data](const QString& local, const QString& domain) {
+        return data.mydata.value(local) + '@' + data.mydata.value(domain);
+    };
     const QString repeated = data.value("New_Email1_chk") + '@' + data.value("New_Email2_chk");
     Validation checks;
-    checks.require(data.newEmail() == repeated,
+    checks.require(typed("New_Email__c1", "New_Email__c2") == typed("New_Email1_chk", "New_Email2_chk"),
                    "メールアドレスの確認ができません。"
                    "新しいメールアドレスと確認用メールアドレスには同じメールアドレスを入力してください。");
     checks.mail(data.newEmail(), refusedDomains, "新しいメールアドレスを正しく入力してください。");
