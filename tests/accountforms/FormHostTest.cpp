@@ -34,8 +34,11 @@ TEST_F(FormTest, EachShowingIsFreshFittedToTheWidthAndZoomsUpToThreeTimes) {
     app.launch("chrge_info");
     EXPECT_EQ(app.text("New_Busyo__c"), "");
 
-    app.pinch({500, 100}, 0.5);
+    // A pinch that would shrink the form below its width is no zoom, nor is it a tap on the button
+    // under the first finger.
+    app.pinch(app.rect("returnBtn").center() + QPointF(60, 0), 0.5);
     EXPECT_DOUBLE_EQ(app.rect("_box").width(), 1024);
+    EXPECT_TRUE(app.isShown("returnBtn"));
     app.pinch({500, 100}, 2);
     emit app.root().input->zoomGesture(1.6);
     EXPECT_DOUBLE_EQ(app.rect("_box").width(), 2048);

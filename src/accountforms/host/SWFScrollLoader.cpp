@@ -24,6 +24,8 @@ void SWFScrollLoader::scrollToTop() {
 void SWFScrollLoader::zoomStep(double factor) {
     if (!m_attached)
         return;
+    // Also a step that changes nothing takes the fingers from what lies under them, or a pinch on a
+    // button would tap it.
     m_input.claimPointer();
     const double zoom = std::abs(m_zoom * factor);
     if (zoom < 1 || zoom > 3)

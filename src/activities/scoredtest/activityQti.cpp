@@ -135,6 +135,7 @@ QString activityQti::quenumText() const {
         return {};
     if (!m_files.localMenuMode)
         return current().id + QString::number(m_randomNumArray[m_currentQueNum]);
+    // In fixed order the label is never written, and keeps its empty starting text.
     if (!m_list.queRandomMode)
         return {};
     const QString numbers = current().id.section('_', 2, 2);

@@ -143,6 +143,7 @@ TEST_F(ScoredTest, FromTheCourseMenuItOpensAtTheEntrysQuestion) {
     SharedData::setQtiScoNum("sco_kiso1_1_02-02");
     app.changeView("Activity_QTI");
     EXPECT_EQ(app.text("qti_currentQue_txt"), "4 問目");
+    EXPECT_EQ(app.text("qti_quenum_txt"), "");
     EXPECT_TRUE(app.isShown("ansNumBtn6"));
 }
 
