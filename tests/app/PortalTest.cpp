@@ -144,15 +144,22 @@ TEST_F(PortalTest, TakesCallsOnlyFromItsOwnPagesAndNotFromTheirFrames) {
     const QByteArray caller = R"(<script>onload = () => setTimeout(() => location.href = "tuoba:[SWVData]" +
         btoa(JSON.stringify({method: "swvUrlOpenBrowser", arguments: [location.href]})))</script>)";
     site::Site stranger(buildPath("sample"));
-    stranger.putFile("call.html", caller);
-    app.site.putFile("call.html", caller);
-    app.site.putFile("frame.html",
-                     "<iframe src='" + stranger.contentBase().toUtf8() + "/call.html'></iframe>");
+    stranger.putFile("course/call.html", caller);
+    app.site.putFile("course/call.html", caller);
+    app.site.putFile("course-x/call.html", caller);
+    app.site.putFile("course/frame.html",
+                     "<iframe src='" + stranger.contentBase().toUtf8() + "/course/call.html'></iframe>");
+    // The content lies in a folder of a host that serves more.
+    const QString content = app.site.contentBase() + "/course";
+    for (QString* address : {&app.settings.devLocalhostContentsPath, &app.settings.honbanContentsPath,
+                             &app.settings.sandboxContentsPath})
+        *address = content;
     signInOnPortal();
 
-    const QString own = app.site.contentBase() + "/call.html";
+    const QString own = content + "/call.html";
     for (const QString& address :
-         {stranger.contentBase() + "/call.html", app.site.contentBase() + "/frame.html", own}) {
+         {stranger.contentBase() + "/course/call.html", app.site.contentBase() + "/course-x/call.html",
+          content + "/frame.html", own}) {
         page.evaluate("location.href = '" + address + "'");
         page.waitFor("location.href == '" + address +
                      "' && document.readyState == 'complete' && performance.now() > 1000");

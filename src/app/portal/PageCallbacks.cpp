@@ -28,9 +28,7 @@ bool isOwnPage(const QUrl& page) {
                              settings.honbanContentsPath, settings.sandboxContentsPath};
     if (settings.debugLocalhost)
         addresses << settings.devLocalhostContentsPath;
-    return !page.host().isEmpty() && std::ranges::any_of(addresses, [&](const QUrl& own) {
-        return own.host() == page.host() && own.port() == page.port();
-    });
+    return std::ranges::any_of(addresses, [&](const QUrl& own) { return isPageUnder(page, own); });
 }
 
 QJsonObject versionRecord() {
