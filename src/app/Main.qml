@@ -97,7 +97,11 @@ Window {
         InputBlocker {}
     }
 
-    Loader { id: saveDialog }
+    Loader {
+        id: saveDialog
+
+        anchors.fill: parent
+    }
 
     Connections {
         function onSavePathAsked(file: url) {

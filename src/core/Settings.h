@@ -25,9 +25,9 @@ struct Settings {
     QString devLocalhostContentsPath = "http://127.0.0.1:8400/ver100";
     QString tsQuizDataBase = "https://quiz.kalvo.example/data/";
 
-    QString productionStart = "http://portal.kalvo.example/Kalvo";
+    QString productionStart = "https://portal.kalvo.example/Kalvo";
     QString productionBase = "https://portal.kalvo.example/Kalvo";
-    QString testStart = "http://test-portal.kalvo.example/Kalvo";
+    QString testStart = "https://test-portal.kalvo.example/Kalvo";
     QString testBase = "https://test-portal.kalvo.example/Kalvo";
     QString productionSiteHost = "portal.kalvo.example";
     QString testSiteHost = "test-portal.kalvo.example";

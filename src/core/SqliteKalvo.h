@@ -7,7 +7,8 @@ class QDateTime;
 
 namespace kalvo {
 
-// The local log database "kalvo.db" in private storage. Its failures are traced and never stop the app.
+// The local log database "kalvo.db" in private storage. Its failures are traced and never stop the app,
+// and a damaged file is moved aside for a new one.
 class SqliteKalvo {
 public:
     // Opens the file and makes its tables on first use.
@@ -23,6 +24,7 @@ private:
     Q_DISABLE_COPY_MOVE(SqliteKalvo)
 
     void open(const QString& path);
+    static bool connect(const QString& path);
 
     QString m_path;
 };

@@ -19,17 +19,33 @@ void Desktop::openUrl(const QUrl& url) {
         trace("The system could not open", url);
 }
 
-void Desktop::askSavePath(const QString& suggestedName, QObject* owner, SaveCallback onChosen) {
+void Desktop::askSavePath(const QString& suggestedName, QObject* owner, SaveCallback save) {
     disconnect(m_openQuestion);
-    m_openQuestion =
-        connect(this, &Desktop::savePathChosen, owner, std::move(onChosen), Qt::SingleShotConnection);
-    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    const QDir folder = documents.exists() ? documents : QDir::home();
-    emit savePathAsked(QUrl::fromLocalFile(folder.filePath(suggestedName)));
+    const auto saveThere = [this, save = std::move(save)](const QString& path) {
+        if (const Status saved = save(path); !saved) {
+            trace("Could not save", path, ":", saved.error().message);
+            emit saveFailed(path);
+        }
+    };
+    m_openQuestion = connect(this, &Desktop::savePathChosen, owner, saveThere, Qt::SingleShotConnection);
+    emit savePathAsked(QUrl::fromLocalFile(QDir(saveFolder()).filePath(suggestedName)));
 }
 
-void Desktop::chooseSavePath(const QUrl& file) {
-    emit savePathChosen(file.toLocalFile());
+QString Desktop::saveFolder() const {
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return (documents.exists() ? documents : QDir::home()).path();
+}
+
+void Desktop::chooseSavePath(const QUrl& file, const QUrl& folder) {
+    if (file.isLocalFile())
+        return emit savePathChosen(file.toLocalFile());
+    // Qt's own dialog gives a typed name as a bare path: the folder's, "/" and the name, which may
+    // itself be a path.
+    const QString typed = QUrl::fromPercentEncoding(file.toString(QUrl::FullyEncoded).toUtf8());
+    const QString folderPath = folder.toLocalFile();
+    const bool isInFolder = !folderPath.isEmpty() && typed.startsWith(folderPath + '/');
+    const QString name = isInFolder ? typed.sliced(folderPath.size() + 1) : typed;
+    emit savePathChosen(QDir::cleanPath(QDir(folderPath).absoluteFilePath(name)));
 }
 
 }  // namespace kalvo

@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <functional>
 
+#include "platform/Result.h"
 #include "platform/Service.h"
 
 namespace kalvo {
@@ -12,22 +13,28 @@ namespace kalvo {
 class Desktop : public QObject, public Service<Desktop> {
     Q_OBJECT
 public:
-    using SaveCallback = std::function<void(const QString& path)>;
+    using SaveCallback = std::function<Status(const QString& path)>;
 
     static Desktop& standard();
 
     // Opens the address in the system browser.
     virtual void openUrl(const QUrl& url);
-    // Lets the user choose where to save a file. Nothing is called when they cancel, or once the
-    // owner is gone.
-    virtual void askSavePath(const QString& suggestedName, QObject* owner, SaveCallback onChosen);
+    // Lets the user choose where to save a file, and saves it there. When saving fails, the main
+    // window tells them so. Nothing is called when they cancel, or once the owner is gone.
+    virtual void askSavePath(const QString& suggestedName, QObject* owner, SaveCallback save);
 
-    // The main window shows the dialog on savePathAsked() and answers with this.
-    Q_INVOKABLE void chooseSavePath(const QUrl& file);
+    // The main window shows the dialog on savePathAsked() and answers with what it chose, in the
+    // folder that it showed last.
+    Q_INVOKABLE void chooseSavePath(const QUrl& file, const QUrl& folder);
 
 signals:
     void savePathAsked(const QUrl& suggestedFile);
     void savePathChosen(const QString& path);
+    void saveFailed(const QString& path);
+
+protected:
+    // Where the save dialog opens.
+    virtual QString saveFolder() const;
 
 private:
     QMetaObject::Connection m_openQuestion;

@@ -116,6 +116,34 @@ TEST_F(LaunchTest, WhatOpensNothingLeadsBackToThePortal) {
     EXPECT_TRUE(app.isShown("header_swv"));
 }
 
+TEST_F(LaunchTest, NamesFromPagesOpenNothingOutsideTheCourse) {
+    for (const QByteArray number :
+         {"../../../../etc/passwd", "a/b", "a\\b", "a%2fb", "a?b", "a#b", "..", "a\tb", ""}) {
+        app.site.putFile("bad.htm", lessonPage(number));
+        EXPECT_EQ(launch("content@bad.htm"), "SWVB") << number.data();
+    }
+    for (const QByteArray page : {R"(filelistname = "../../etc/pa" requestname = "kiso1_1_test")",
+                                  R"(filelistname = "kiso1_testdb" requestname = "kiso1_1_t/..")"}) {
+        app.site.putFile("bad.htm", page);
+        EXPECT_EQ(launch("test@bad.htm"), "SWVB") << page.data();
+    }
+    EXPECT_EQ(viewAfter("showForceFlexVideo", "s@e@" + app.site.contentBase() + "/../../../../etc/passwd"),
+              "SWVB");
+
+    // Below a file base, a page path could read any file.
+    const QString course = app.files.storagePath("course");
+    EXPECT_TRUE(app.files.write(course + "/lesson.htm", lessonPage("ktkk_010101")));
+    EXPECT_TRUE(app.files.write(app.files.storagePath("outside.htm"), lessonPage("ktkk_010101")));
+    for (const auto& [path, view] : {std::pair{"content@lesson.htm", "Present"},
+                                     {"content@../outside.htm", "SWVB"},
+                                     {"content@%2e%2e/outside.htm", "SWVB"}}) {
+        EXPECT_EQ(viewAfter("showLearningContents",
+                            QUrl::fromLocalFile(course).toString() + "/index.htm?a@b@c@" + path + "@1"),
+                  view)
+            << path;
+    }
+}
+
 TEST_F(LaunchTest, EveryItemOfThePracticePortalOpens) {
     app.signIn();
     for (const site::CourseItem& item : site::courseItems()) {

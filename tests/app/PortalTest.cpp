@@ -1,8 +1,14 @@
+#include <QDir>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
+
+#include "app/JapaneseQtTexts.h"
 
 #include "core/AppRoot.h"
 #include "core/SharedData.h"
 #include "support/Test.h"
+#include "support/driver/ItemSearch.h"
 #include "support/driver/SiteDriver.h"
 
 namespace kalvo::test {
@@ -21,6 +27,30 @@ protected:
             page.waitForPaint();
             app.saveScreen("app/" + name + (size == phoneSize ? "-phone" : ""));
         }
+    }
+
+    void openSaveDialog() {
+        app.tapOnPortal("#csv");
+        app.waitFor([&] { return app.isShown("fileDialogDelegate0"); }, "the save dialog's list");
+    }
+
+    // Qt draws that dialog itself and names none of its buttons: a button by its text, or a row
+    // of its list by the file's name.
+    QPointF dialogButton(const QString& text) {
+        const std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
+            for (QQuickItem* child : item->childItems()) {
+                if (child->isVisible() && child->inherits("QQuickAbstractButton") &&
+                    (child->property("text") == text || child->property("fileName") == text))
+                    return child;
+                if (QQuickItem* found = find(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        QQuickItem* button = find(app.window().contentItem());
+        if (!button)
+            throw DriverError("The dialog has no button " + text);
+        return button->mapToScene(button->boundingRect().center());
     }
 
     SiteDriver app;
@@ -104,15 +134,55 @@ TEST_F(PortalTest, PagesGetAnswersAndGoBackInHistory) {
 }
 
 TEST_F(PortalTest, SavesTheLearnerListWhereTheUserChooses) {
+    const auto restoreLocale = qScopeGuard([locale = QLocale()] { QLocale::setDefault(locale); });
+    const JapaneseQtTexts japanese;  // the dialog's labels, as the app shows them
     signInOnPortal();
     app.tapOnPortal("#tab-learners");
     savePage("portal-learners");
-    app.tapOnPortal("#csv");
-    EXPECT_EQ(app.desktop.suggestedNames, QStringList{"kalvolist2026415.csv"});
+    const QString documents = app.files.storagePath("Documents");
+    QDir().mkpath(documents + "/sub");
 
-    const QString path = app.files.storagePath("list.csv");
-    app.desktop.chooseSavePath(QUrl::fromLocalFile(path));
-    EXPECT_TRUE(QString(*app.files.read(path)).contains("\n\rK2026003, 鈴木 健, 総合通信 標準クラス, , "));
+    const QString typedName = "受講者 4月#1.csv";
+    const std::pair<std::function<void()>, QString> choices[] = {
+        {[] {}, documents + "/kalvolist2026415.csv"},
+        {[&] {
+             app.type("fileNameTextField", typedName);
+             app.saveScreen("app/portal-save-dialog");
+         },
+         documents + '/' + typedName},
+        {[&] {
+             app.tapAt(dialogButton("sub"));
+             app.tapAt(dialogButton("保存"));
+             // In a folder that it has entered, the dialog takes a name once it is confirmed.
+             app.type("fileNameTextField", "list.csv");
+             app.pressKey(Qt::Key_Return);
+         },
+         documents + "/sub/list.csv"},
+        {[&] { app.type("fileNameTextField", app.files.storagePath("elsewhere/list.csv")); },
+         app.files.storagePath("elsewhere/list.csv")},
+    };
+    QList<QByteArray> written;
+    for (const auto& [choose, path] : choices) {
+        openSaveDialog();
+        choose();
+        app.tapAt(dialogButton("保存"));
+        EXPECT_FALSE(app.isShown("saveFailed"));
+        const Result<QByteArray> file = app.files.read(path);
+        written << (file ? *file : "nothing at " + path.toUtf8());
+    }
+    EXPECT_EQ(app.desktop.suggestedNames, QStringList(4, "kalvolist2026415.csv"));
+    EXPECT_TRUE(written[0].startsWith("\"LMS ID\",\"受講者名\","));
+    EXPECT_TRUE(QString(written[0]).contains("\n\rK2026003, 鈴木 健, 総合通信 標準クラス, , "));
+    EXPECT_EQ(written, QList<QByteArray>(4, written[0]));
+    (void)app.files.write(buildPath("screens/app/portal-save-dialog.csv"), written[1]);
+
+    app.files.refusesWrite = [](const QString&) { return true; };
+    openSaveDialog();
+    app.tapAt(dialogButton("保存"));
+    EXPECT_TRUE(app.text("saveFailed/popupMessage").contains(documents + "/kalvolist2026415.csv"));
+    app.saveScreen("app/portal-save-failed");
+    app.tap("saveFailed/okBtn");
+    EXPECT_FALSE(app.isShown("saveFailed"));
 }
 
 TEST_F(PortalTest, TheStartPageComesBackThreeSecondsAfterSigningOut) {
@@ -144,15 +214,22 @@ TEST_F(PortalTest, TakesCallsOnlyFromItsOwnPagesAndNotFromTheirFrames) {
     const QByteArray caller = R"(<script>onload = () => setTimeout(() => location.href = "tuoba:[SWVData]" +
         btoa(JSON.stringify({method: "swvUrlOpenBrowser", arguments: [location.href]})))</script>)";
     site::Site stranger(buildPath("sample"));
-    stranger.putFile("call.html", caller);
-    app.site.putFile("call.html", caller);
-    app.site.putFile("frame.html",
-                     "<iframe src='" + stranger.contentBase().toUtf8() + "/call.html'></iframe>");
+    stranger.putFile("course/call.html", caller);
+    app.site.putFile("course/call.html", caller);
+    app.site.putFile("course-x/call.html", caller);
+    app.site.putFile("course/frame.html",
+                     "<iframe src='" + stranger.contentBase().toUtf8() + "/course/call.html'></iframe>");
+    // The content lies in a folder of a host that serves more.
+    const QString content = app.site.contentBase() + "/course";
+    for (QString* address : {&app.settings.devLocalhostContentsPath, &app.settings.honbanContentsPath,
+                             &app.settings.sandboxContentsPath})
+        *address = content;
     signInOnPortal();
 
-    const QString own = app.site.contentBase() + "/call.html";
+    const QString own = content + "/call.html";
     for (const QString& address :
-         {stranger.contentBase() + "/call.html", app.site.contentBase() + "/frame.html", own}) {
+         {stranger.contentBase() + "/course/call.html", app.site.contentBase() + "/course-x/call.html",
+          content + "/frame.html", own}) {
         page.evaluate("location.href = '" + address + "'");
         page.waitFor("location.href == '" + address +
                      "' && document.readyState == 'complete' && performance.now() > 1000");

@@ -58,7 +58,9 @@ void ContentLauncher::showLearningContents(const QString& launchText, const QStr
         return giveUp("the launch text has no query", fromView);
     startStudy(launch);
 
-    if (launch.type == "content" || launch.type == "test")
+    if (!isPagePathBelow(launch.pagePath))
+        giveUp("the page path leads out of the content", fromView);
+    else if (launch.type == "content" || launch.type == "test")
         loadContentsHtml(SharedData::getStorage() + '/' + launch.pagePath, launch.type, fromView);
     else if (launch.type != "direct")
         giveUp("unknown content type", fromView);
@@ -69,7 +71,7 @@ void ContentLauncher::showLearningContents(const QString& launchText, const QStr
 void ContentLauncher::showVideo(const QString& address) {
     const auto video = VideoLesson::fromAddress(address);
     if (!video)
-        return giveUp("the video's address lies outside a content base", "SWVB");
+        return giveUp("the video's address names no lesson in a content base", "SWVB");
     forgetItem();
     SharedData::setStorage(video->base);
     openLesson(video->lesson);
@@ -93,7 +95,7 @@ void ContentLauncher::loadContentsHtml(const QString& address, const QString& ty
         if (!page)
             giveUp(page.error().message, fromView);
         else if (!openStartPage(QString::fromUtf8(*page), type))
-            giveUp("the start page lacks its markers", fromView);
+            giveUp("the start page lacks its markers, or names no plain file", fromView);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "app/launch/LaunchTexts.h"
 
 #include <QStringList>
+#include <QUrl>
 #include <span>
 
 namespace kalvo {
@@ -72,7 +73,7 @@ std::optional<LessonChoice> LessonChoice::fromStartPage(const QString& page) {
     const auto number = scriptValue(page, "sconum");
     const auto level = scriptValue(page, "lod");
     const auto classCode = scriptValue(page, "classcode");
-    if (!number || !level || !classCode)
+    if (!number || !level || !classCode || !isPlainName(*number))
         return std::nullopt;
     return LessonChoice{*number, number->section('_', 0, 0), *level, *classCode};
 }
@@ -83,7 +84,10 @@ std::optional<VideoLesson> VideoLesson::fromAddress(const QString& address) {
     if (!path.contains(marker))
         return std::nullopt;
     const QString base = path.first(path.indexOf(marker) + marker.size());
-    return VideoLesson{base, {path.mid(base.size() + 1, 11), "cc01", "A", "d1"}};
+    const QString number = path.mid(base.size() + 1, 11);
+    if (!isPlainName(number))
+        return std::nullopt;
+    return VideoLesson{base, {number, "cc01", "A", "d1"}};
 }
 
 std::optional<TestNames> TestNames::fromStartPage(const QString& page) {
@@ -91,14 +95,30 @@ std::optional<TestNames> TestNames::fromStartPage(const QString& page) {
     const auto request = testName(page, "requestname =");
     if (!fileList || !request)
         return std::nullopt;
-    return TestNames{*fileList, *request};
+    return TestNames{*fileList, *request}.ifPlain();
 }
 
 std::optional<TestNames> TestNames::fromMenuAddress(const QString& address) {
     const QStringList pieces = address.split('_');
     if (pieces.size() < 5)
         return std::nullopt;
-    return TestNames{pieces[3] + "_testdb", pieces[3] + '_' + pieces[4] + "_test"};
+    return TestNames{pieces[3] + "_testdb", pieces[3] + '_' + pieces[4] + "_test"}.ifPlain();
+}
+
+std::optional<TestNames> TestNames::ifPlain() const {
+    if (!isPlainName(fileList) || !isPlainName(request))
+        return std::nullopt;
+    return *this;
+}
+
+bool isPlainName(const QString& name) {
+    const auto isPlain = [](QChar c) { return c.isLetterOrNumber() || c == '_' || c == '-' || c == '.'; };
+    return !name.isEmpty() && !name.contains("..") && std::ranges::all_of(name, isPlain);
+}
+
+bool isPagePathBelow(const QString& path) {
+    const auto staysBelow = [](const QString& text) { return !text.contains("..") && !text.contains('\\'); };
+    return staysBelow(path) && staysBelow(QUrl::fromPercentEncoding(path.toUtf8()));
 }
 
 QString activityViewOf(const QString& pagePath) {

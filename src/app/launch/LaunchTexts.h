@@ -56,7 +56,17 @@ struct TestNames {
 
     static std::optional<TestNames> fromStartPage(const QString& page);
     static std::optional<TestNames> fromMenuAddress(const QString& address);
+
+private:
+    std::optional<TestNames> ifPlain() const;
 };
+
+// Names and paths from pages become addresses and file paths, and must not lead elsewhere.
+// A lesson number or a data file's name: letters, digits, "_", "-" and ".", never "..".
+bool isPlainName(const QString& name);
+// A page path below the content root may hold "/", but never ".." or a backslash, not even
+// percent-encoded.
+bool isPagePathBelow(const QString& path);
 
 // The view of the activity that a page path names; empty when it names none.
 QString activityViewOf(const QString& pagePath);

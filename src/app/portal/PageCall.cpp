@@ -17,6 +17,10 @@ std::optional<QByteArray> payloadOf(const QString& location) {
     return std::nullopt;
 }
 
+int portOf(const QUrl& url) {
+    return url.port(url.scheme() == "https" ? 443 : url.scheme() == "http" ? 80 : -1);
+}
+
 }  // namespace
 
 bool PageCall::isCall(const QString& location) {
@@ -38,6 +42,17 @@ Result<PageCall> PageCall::read(const QString& location) {
 QString PageCall::replyScript(const QJsonValue& result) const {
     const QJsonObject reply{{"method", replyName}, {"arguments", QJsonArray{result}}};
     return "kalvoBridge.receive('" + QJsonDocument(reply).toJson(QJsonDocument::Compact).toBase64() + "')";
+}
+
+bool isPageUnder(const QUrl& page, const QUrl& address) {
+    if (page.host().isEmpty() || page.scheme() != address.scheme() || page.host() != address.host() ||
+        portOf(page) != portOf(address))
+        return false;
+    const QString path = page.adjusted(QUrl::NormalizePathSegments).path(QUrl::FullyEncoded);
+    QString folder = address.path(QUrl::FullyEncoded);
+    if (!folder.endsWith('/'))
+        folder += '/';
+    return path.startsWith(folder) || path + '/' == folder;
 }
 
 }  // namespace kalvo

@@ -2,6 +2,7 @@
 
 #include <QJsonValue>
 #include <QString>
+#include <QUrl>
 
 #include "platform/Result.h"
 
@@ -20,5 +21,9 @@ struct PageCall {
     // The script that hands the callback's result to the page.
     QString replyScript(const QJsonValue& result) const;
 };
+
+// Whether a page lies at or below an address: the same scheme, host and port, and a path that
+// goes on from the address's by whole segments.
+bool isPageUnder(const QUrl& page, const QUrl& address);
 
 }  // namespace kalvo

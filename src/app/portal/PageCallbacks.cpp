@@ -28,9 +28,7 @@ bool isOwnPage(const QUrl& page) {
                              settings.honbanContentsPath, settings.sandboxContentsPath};
     if (settings.debugLocalhost)
         addresses << settings.devLocalhostContentsPath;
-    return !page.host().isEmpty() && std::ranges::any_of(addresses, [&](const QUrl& own) {
-        return own.host() == page.host() && own.port() == page.port();
-    });
+    return std::ranges::any_of(addresses, [&](const QUrl& own) { return isPageUnder(page, own); });
 }
 
 QJsonObject versionRecord() {
@@ -199,8 +197,7 @@ void PageCallbacks::historyBack(const QString& argument) {
 
 void PageCallbacks::downloadCsvData(const QString& escapedList) {
     const auto save = [csv = learnerCsv(escapedList).toUtf8()](const QString& path) {
-        if (const Status written = Files::instance().write(path, csv); !written)
-            doDebug("The learner list was not saved:", written.error().message);
+        return Files::instance().write(path, csv);
     };
     Desktop::instance().askSavePath(learnerCsvFileName(Clock::instance().now().date()), &m_portal, save);
 }
