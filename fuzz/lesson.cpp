@@ -55,7 +55,7 @@ void show(const KeptScene& scene) {
 void makeQuizzes(const QString& level) {
     Random random(1);
     const Keywords keywords = quizzedAt(level, dictionaryOf(ScoXmlManager::learningactivityNode()));
-    TileTexts::of(keywords).shuffle(random);
+    TileTexts::of(keywords).shuffle(random, AnswerMap(keywords));
     for (const Keyword& entry : keywords)
         LetterBoard::of(entry.keyword, random);
 }

@@ -58,6 +58,7 @@ TEST_P(SizedFormTest, TheSupervisorFormChecksFilesAndMails) {
               "5300001大阪府0600000001");
     saveScreen("supervisor-confirm");
     submit();
+    EXPECT_EQ(app.text("thanks/detail"), mailedThanks);
     saveScreen("supervisor-thanks");
 
     EXPECT_EQ(request(), withCommonFields("教育担当者の変更届け", {{"New_Tanto_LastName__c", awkward},
@@ -146,6 +147,7 @@ TEST_P(SizedFormTest, TheMailFormChecksBothEntriesFilesAndMails) {
     tapInForm("next_btn");
     saveScreen("mail-confirm");
     submit();
+    EXPECT_EQ(app.text("thanks/detail"), mailedThanks);
     saveScreen("mail-thanks");
 
     EXPECT_EQ(request(), withCommonFields("メールアドレス変更届け",

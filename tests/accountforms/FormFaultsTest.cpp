@@ -22,6 +22,7 @@ TEST_F(FormTest, AFaultAtEachCallEndsOnTheRightPageOrPopup) {
         {Fault::soapFault, {.operation = "create"}, "", "alertCustom", 0, 0},
         {Fault::saveFailure, {.operation = "create"}, "", "alertCustom", 0, 0},
         {Fault::soapFault, {.operation = "email2"}, "", "thanks", 1, 0},
+        {Fault::delayed, {.operation = "email2", .nth = 1}, "", "thanks", 1, 1},
         {Fault::soapFault, {.operation = "copyCase2"}, "", "mailFailure", 1, 1},
     };
     for (const auto& row : cases) {
@@ -41,6 +42,12 @@ TEST_F(FormTest, AFaultAtEachCallEndsOnTheRightPageOrPopup) {
         app.tap("next_btn");
         submit();
         EXPECT_TRUE(app.isShown(row.endsOn));
+        if (app.isShown("thanks")) {
+            // Two mails: the acknowledgement has gone out as well as the office's notice.
+            EXPECT_EQ(app.text("thanks/detail"), QString(row.mails == 2 ? mailedThanks : unmailedThanks));
+            if (row.fault == Fault::soapFault)
+                saveScreen("mail-thanks-unmailed");
+        }
         if (row.requests == 0) {
             EXPECT_EQ(app.text("message"), busyLine);
             EXPECT_TRUE(app.isShown("confirm"));

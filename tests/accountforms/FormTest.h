@@ -12,6 +12,13 @@ class FormTest : public testing::Test {
 protected:
     static constexpr char busyLine[] =
         "回線が混雑している可能性があります。お手数ですがしばらくしてから再度登録してください。";
+    // The thanks page, once the acknowledgement mail has gone out and while it has not.
+    static constexpr char mailedThanks[] =
+        "受付完了のメールをお問い合わせいただきましたメールアドレスに送信しました。\n"
+        "１～２日経過しても手続き完了のメールが届かない場合は、お問い合わせいただきましたメールアドレスの"
+        "誤入力の可能性もあります。\nお手数をおかけしますが、お問い合わせフォームよりご相談ください。";
+    static constexpr char unmailedThanks[] =
+        "お申し込みは事務局で受け付けました。\nご不明な点は、お問い合わせフォームよりご相談ください。";
 
     void SetUp() override { app.start(); }
 

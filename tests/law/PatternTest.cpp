@@ -28,6 +28,7 @@ TEST_P(PatternTest, AllBlanksAreFailedResetSolvedAndRevealed) {
     fill(3, 2);
     app.tap("bMark");
     EXPECT_EQ(board(4), "0o - 1x 2x");
+    EXPECT_EQ(app.text("hint"), "採点しました。");
     save("pattern1-marked");
     app.dragOnto(tile(1), blank(2));
     EXPECT_EQ(board(4), "0o - 1x 2x") << "the cover takes no drops";
@@ -46,6 +47,8 @@ TEST_P(PatternTest, AllBlanksAreFailedResetSolvedAndRevealed) {
     app.tap("bRight");
     EXPECT_EQ(board(4), "0 1 2 3");
     EXPECT_TRUE(app.isShown("thumbviewGroup"));
+    EXPECT_EQ(app.text("hint"), "正解を表示しています。");
+    save("pattern1-answer");
 
     app.tap("bNext");
     EXPECT_EQ(app.text("ano") + board(4), "第2条- - - -");
@@ -110,6 +113,7 @@ TEST_P(PatternTest, PartsArePutInOrder) {
         EXPECT_TRUE(app.isShown("part0")) << button;
         app.tap("bRight");
         EXPECT_EQ(app.text("lawText"), article);
+        EXPECT_EQ(app.text("hint"), "正解を表示しています。") << button;
         EXPECT_FALSE(app.isShown("part0"));
         app.tap("bMark");
         EXPECT_TRUE(app.isShown("markCorrect"));

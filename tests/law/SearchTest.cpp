@@ -27,7 +27,10 @@ protected:
         app.tap("searchBtn");
     }
     int rowCount() { return app.property("sampleDG", "count").toInt(); }
-    QString found() { return app.text("jyouNum") + '/' + QString::number(rowCount()); }
+    // The count on show, "-" for none, and the rows in the grid.
+    QString found() {
+        return (app.isShown("jyouNum") ? app.text("jyouNum") : "-") + '/' + QString::number(rowCount());
+    }
 
     SiteDriver app;
     WebPage page{app, "lawPage"};
@@ -38,7 +41,8 @@ TEST_F(SearchTest, TwoSearchesNarrowTheRowsAndAreBothMarkedInThePage) {
     app.saveScreens("law/search-empty");
     EXPECT_EQ(app.rect("lawPage"), QRectF(0, 58 + 355, 1024, 355));
     pick(wiring);
-    EXPECT_EQ(found(), "0/13");
+    EXPECT_EQ(found(), "-/13");
+    app.saveScreen("law/search-whole-law");
     search(" 検査 ");
     EXPECT_EQ(found(), "5/5");
     search("　");
@@ -67,10 +71,11 @@ TEST_F(SearchTest, TwoSearchesNarrowTheRowsAndAreBothMarkedInThePage) {
     search("較正");
     EXPECT_EQ(found(), "1/1");
     app.tap("resetBtn");
-    EXPECT_EQ(found() + app.text("taSearchWords"), "0/13");
+    EXPECT_EQ(found() + app.text("taSearchWords"), "-/13");
 
     search("接地");
     pick(terminal);
+    EXPECT_EQ(found(), "-/5");
     search("端末機器");
     EXPECT_EQ(found(), "4/4");
     app.tap("bClose");

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 
+#include "accountforms/forms/FormParts.h"
 #include "platform/Trace.h"
 
 namespace kalvo {
@@ -41,8 +42,11 @@ QVariantMap AccountForm::layout() const {
             {"fields", m_form.fields},
             {"footnote", m_form.footnote},
             {"submitText", m_form.submitText},
-            {"thanksTitle", m_form.thanksTitle},
-            {"thanksText", m_form.thanksText}};
+            {"thanksTitle", m_form.thanksTitle}};
+}
+
+QString AccountForm::thanksText() const {
+    return !m_form.acknowledgement || m_acknowledged ? m_form.thanksText : form::unmailedThanksText;
 }
 
 QVariantMap AccountForm::inputs() const {
@@ -127,7 +131,10 @@ void AccountForm::handleSaveResult(const QString& requestId) {
     QString notice = '\n' + m_form.noticeLines(m_data).join('\n');
     if (m_form.acknowledgement) {
         const QString body = m_form.acknowledgement(m_data);
-        sendMail(m_data.newEmail(), m_data.subject, body);
+        sendMail(m_data.newEmail(), m_data.subject, body, [this] {
+            m_acknowledged = true;
+            emit changed();
+        });
         notice += "\n\n送信済みメール：\n-----------\n" + body + "\n-----------";
     }
     const auto onCopied = [this, notice](const QString&) {
@@ -140,13 +147,16 @@ void AccountForm::handleSaveResult(const QString& requestId) {
     });
 }
 
-void AccountForm::sendMail(const QString& to, const QString& subject, const QString& body) {
-    const auto onSent = [this](const QString& result) {
+void AccountForm::sendMail(const QString& to, const QString& subject, const QString& body,
+                           const std::function<void()>& onSent) {
+    const auto onResult = [this, onSent](const QString& result) {
         trace("email2", result);
+        if (onSent)
+            onSent();
         if (m_settings.debug && !m_form.debugsInAlertBox)
             m_popups.open(FormPopups::AlertCustom, "管理者にメール送信" + result);
     };
-    m_force.execute(webService, "email2", {{"e", to}, {"s", subject}, {"b", body}}, onSent,
+    m_force.execute(webService, "email2", {{"e", to}, {"s", subject}, {"b", body}}, onResult,
                     [](const CrmFault& fault) { trace("email2", fault.dump()); });
 }
 

@@ -21,6 +21,8 @@ class AccountForm : public kalvo::SubApplication {
     Q_PROPERTY(QVariantList preview READ preview NOTIFY changed)
     Q_PROPERTY(QStringList prefectures MEMBER m_prefectures NOTIFY prefecturesChanged)
     Q_PROPERTY(QVariantMap inputs READ inputs NOTIFY inputsChanged)
+    // Speaks of the acknowledgement mail only once the CRM has said that it went out.
+    Q_PROPERTY(QString thanksText READ thanksText NOTIFY changed)
 public:
     enum Page { Input, Confirm, Thanks, MailFailure };
     Q_ENUM(Page)
@@ -36,6 +38,7 @@ public:
     QVariantList currentValues() const { return m_form.currentValues(m_data); }
     QVariantList preview() const { return m_form.preview(m_data); }
     QVariantMap inputs() const;
+    QString thanksText() const;
 
     Q_INVOKABLE void onChangeInput(const QString& id, const QString& text);
     Q_INVOKABLE void onChangeCombo(const QString& id, int index);
@@ -58,7 +61,8 @@ private:
     void handleFault(const CrmFault& fault);
     void afterProceed();
     void handleSaveResult(const QString& requestId);
-    void sendMail(const QString& to, const QString& subject, const QString& body);
+    void sendMail(const QString& to, const QString& subject, const QString& body,
+                  const std::function<void()>& onSent = {});
     void setFiling(Filing filing);
     void turnTo(Page page);
 
@@ -70,6 +74,7 @@ private:
     QStringList m_prefectures;
     Page m_page = Input;
     Filing m_filing = Filing::Idle;
+    bool m_acknowledged = false;
 };
 
 }  // namespace kalvo

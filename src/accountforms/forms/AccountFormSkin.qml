@@ -89,7 +89,7 @@ Item {
         visible: root.screen.page === AccountForm.Thanks
         succeeded: true
         title: root.layout.thanksTitle
-        text: root.layout.thanksText
+        text: root.screen.thanksText
         buttonName: "returnBtn2"
         onReturnClicked: root.screen.returnRequested()
     }

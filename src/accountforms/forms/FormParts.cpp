@@ -25,6 +25,10 @@ const QString acknowledgedThanksText =
     "お問い合わせいただきましたメールアドレスの誤入力の可能性もあります。\n"
     "お手数をおかけしますが、お問い合わせフォームよりご相談ください。";
 
+const QString unmailedThanksText =
+    "お申し込みは事務局で受け付けました。\n"
+    "ご不明な点は、お問い合わせフォームよりご相談ください。";
+
 QVariant note(const QString& text, bool inRed) {
     return QVariantMap{{"text", text}, {"inRed", inRed}};
 }

@@ -38,5 +38,7 @@ std::vector<CrmRecord::Field> withInputs(std::vector<CrmRecord::Field> fields, c
 
 extern const QStringList addressLineIds;
 extern const QString acknowledgedThanksText;
+// In place of that text while the acknowledgement mail has not gone out.
+extern const QString unmailedThanksText;
 
 }  // namespace kalvo::form

@@ -40,6 +40,7 @@ Column {
         font.bold: true
     }
     AppText {
+        objectName: "detail"
         anchors.horizontalCenter: parent.horizontalCenter
         text: root.text
         font.pixelSize: root.succeeded ? Theme.fontCaption : Theme.fontSmall

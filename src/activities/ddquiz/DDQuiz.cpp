@@ -31,7 +31,7 @@ void DDQuiz::onShuffle() {
 }
 
 void DDQuiz::onReset() {
-    m_board.shuffle(Random::instance());
+    m_board.shuffle(Random::instance(), m_answerObject);
     m_places.fill(home, m_board.keywords.size());
     m_cleared.fill(false, m_board.keywords.size());
     emit changed();

@@ -1,6 +1,9 @@
 #include "activities/puzzle/LetterBoard.h"
 
 #include <QTextBoundaryFinder>
+#include <algorithm>
+
+#include "platform/Shuffle.h"
 
 namespace kalvo {
 namespace {
@@ -18,7 +21,11 @@ QStringList lettersOf(const QString& keyword) {
 
 LetterBoard LetterBoard::of(const QString& keyword, Random& random) {
     LetterBoard board{.letters = lettersOf(keyword)};
-    board.tiles = shuffledForwards(board.letters, random);
+    const QStringList& letters = board.letters;
+    const bool canBeUnsolved =
+        std::ranges::any_of(letters, [&](const QString& letter) { return letter != letters[0]; });
+    board.tiles = dealUnsolved([&] { return shuffledForwards(letters, random); },
+                               [&](const QStringList& tiles) { return tiles == letters; }, canBeUnsolved);
     board.restart();
     return board;
 }

@@ -17,10 +17,7 @@ T.ItemDelegate {
     height: 56
     horizontalPadding: 6
     highlighted: ListView.isCurrentItem
-    onClicked: {
-        ListView.view.currentIndex = index;
-        test.review(index);
-    }
+    onClicked: test.review(index)
 
     background: Rectangle {
         radius: Theme.radiusSmall

@@ -89,6 +89,8 @@ Rectangle {
                     objectName: "myList"
                     anchors.fill: parent
                     model: root.screen.reviewRows
+                    // The row of the question on show, whichever way it came there.
+                    currentIndex: root.screen.currentQueNum
                     delegate: QtiListIconItemRenderer { test: root.screen }
                 }
             }

@@ -67,9 +67,13 @@ Card {
             Layout.fillHeight: true
         }
         RowLayout {
+            // Before a search the grid holds the whole law, and no count would be true.
+            readonly property bool searched: root.search.searchedWords !== ""
+
             spacing: Theme.gapSmall
 
             AppText {
+                visible: parent.searched
                 leftPadding: 4
                 text: "該当"
                 color: Theme.textMuted
@@ -77,6 +81,7 @@ Card {
             }
             AppText {
                 objectName: "jyouNum"
+                visible: parent.searched
                 text: root.search.jyouNum
                 color: Theme.primary
                 font.pixelSize: root.roomy ? Theme.fontTitle : Theme.fontHeading
@@ -84,7 +89,7 @@ Card {
             }
             AppText {
                 Layout.fillWidth: true
-                text: "件　" + root.search.searchedWords
+                text: parent.searched ? "件　" + root.search.searchedWords : ""
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontSmall
                 wrapMode: Text.NoWrap

@@ -26,6 +26,7 @@ bool BlankBoard::allAnswered() const {
 }
 
 void BlankBoard::place(int tile, int blank) {
+    m_answerShown = false;
     for (Tile& other : m_tiles) {
         if (other.blank == blank)
             moveTo(other, {});
@@ -34,6 +35,7 @@ void BlankBoard::place(int tile, int blank) {
 }
 
 void BlankBoard::sendAllHome() {
+    m_answerShown = false;
     for (Tile& tile : m_tiles)
         moveTo(tile, {});
 }
@@ -46,6 +48,7 @@ void BlankBoard::mark() {
 }
 
 void BlankBoard::showAnswer() {
+    m_answerShown = true;
     for (int n = 0; n < m_tiles.size(); ++n)
         moveTo(m_tiles[n], n);
 }

@@ -25,6 +25,8 @@ public:
 
     const QList<Tile>& tiles() const { return m_tiles; }
     bool allAnswered() const;
+    // Every tile lies where showAnswer() put it.
+    bool isAnswerShown() const { return m_answerShown; }
 
     // A tile that lay in the blank goes home. Both lose their marks.
     void place(int tile, int blank);
@@ -35,6 +37,7 @@ public:
 
 private:
     QList<Tile> m_tiles;
+    bool m_answerShown = false;
 };
 
 }  // namespace kalvo

@@ -52,6 +52,7 @@ public:
     Q_INVOKABLE void dragDropHandler(int tile, int dropTarget);
 
     bool allAnswered() const override { return m_board.allAnswered(); }
+    bool answerShown() const override { return m_board.isAnswerShown(); }
     bool canGoForward() const override { return m_layout.dropTargets.size() < m_board.tiles().size(); }
     void reset_clickHandler() override;
     void shuful_clickHandler() override { build(); }

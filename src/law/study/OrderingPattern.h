@@ -26,6 +26,7 @@ public:
     Q_INVOKABLE void selectDdButton(int part);
 
     bool allAnswered() const override { return m_order.allChosen(); }
+    bool answerShown() const override { return m_order.isAnswerShown(); }
     bool canTakeBack() const override { return m_covered || m_order.hasChoices() || m_order.isAnswerShown(); }
     void reset_clickHandler() override;
     void shuful_clickHandler() override { reset_clickHandler(); }

@@ -11,12 +11,15 @@ class StudyPattern : public kalvo::ScreenObject {
     QML_UNCREATABLE("Made by the law study")
     Q_PROPERTY(bool covered MEMBER m_covered NOTIFY changed)
     Q_PROPERTY(bool allAnswered READ allAnswered NOTIFY changed)
+    // The answer is on show, and the learner has not moved anything since.
+    Q_PROPERTY(bool answerShown READ answerShown NOTIFY changed)
     Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY changed)
     Q_PROPERTY(bool canTakeBack READ canTakeBack NOTIFY changed)
 public:
     using ScreenObject::ScreenObject;
 
     virtual bool allAnswered() const = 0;
+    virtual bool answerShown() const = 0;
     virtual bool canGoForward() const { return false; }
     virtual bool canTakeBack() const { return false; }
 

@@ -93,7 +93,10 @@ Item {
             width: parent.width
             padding: 12
             bottomPadding: 2
-            text: root.pattern.covered ? "採点しました。" : root.pattern.allAnswered ? "採点してみましょう。" : root.hint
+            text: root.pattern.answerShown ? "正解を表示しています。"
+                : root.pattern.covered ? "採点しました。"
+                : root.pattern.allAnswered ? "採点してみましょう。"
+                : root.hint
             color: Theme.textMuted
             font.pixelSize: Theme.fontSmall
         }

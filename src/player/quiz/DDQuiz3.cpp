@@ -10,7 +10,7 @@ DDQuiz3::DDQuiz3(const Keywords& entries)
 }
 
 void DDQuiz3::shuffleData() {
-    m_texts.shuffle(Random::instance());
+    m_texts.shuffle(Random::instance(), m_answers);
     resetData();
     emit dealt();
 }

@@ -1,5 +1,9 @@
 #include "player/quiz/KeywordPairs.h"
 
+#include <algorithm>
+
+#include "platform/Shuffle.h"
+
 namespace kalvo {
 
 TileTexts TileTexts::of(const Keywords& entries) {
@@ -11,9 +15,23 @@ TileTexts TileTexts::of(const Keywords& entries) {
     return texts;
 }
 
-void TileTexts::shuffle(Random& random) {
-    keywords = shuffledTiles(keywords, random);
-    descriptions = shuffledTiles(descriptions, random);
+void TileTexts::shuffle(Random& random, const AnswerMap& answers) {
+    const auto deal = [&] {
+        return TileTexts{shuffledTiles(keywords, random), shuffledTiles(descriptions, random)};
+    };
+    // Only a board whose every keyword fits every description is solved in every order.
+    const bool canBeUnsolved = std::ranges::any_of(keywords, [&](const QString& keyword) {
+        return std::ranges::any_of(
+            descriptions, [&](const QString& description) { return !answers.isRight(keyword, description); });
+    });
+    const auto isSolved = [&](const TileTexts& dealt) {
+        for (qsizetype row = 0; row < dealt.keywords.size(); ++row) {
+            if (!answers.isRight(dealt.keywords[row], dealt.descriptions[row]))
+                return false;
+        }
+        return true;
+    };
+    *this = dealUnsolved(deal, isSolved, canBeUnsolved);
 }
 
 AnswerMap::AnswerMap(const Keywords& entries) {

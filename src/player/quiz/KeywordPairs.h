@@ -16,6 +16,8 @@ QList<T> shuffledTiles(QList<T> list, Random& random) {
     return list;
 }
 
+class AnswerMap;
+
 // The two columns of a board.
 struct TileTexts {
     QStringList keywords;
@@ -23,8 +25,9 @@ struct TileTexts {
 
     // Both in the order of the entries.
     static TileTexts of(const Keywords& entries);
-    // Puts each column into an order of its own.
-    void shuffle(Random& random);
+    // Puts each column into an order of its own, in which not every keyword stands beside its own
+    // description where the board allows that.
+    void shuffle(Random& random, const AnswerMap& answers);
 };
 
 // Which description a keyword belongs on. Texts are compared trimmed, and of two entries with one

@@ -3,6 +3,7 @@
 
 #include "KeywordLesson.h"
 #include "activities/ddquiz/BoardCycle.h"
+#include "player/quiz/KeywordPairs.h"
 #include "support/driver/AppDriver.h"
 
 namespace kalvo::test {
@@ -69,6 +70,35 @@ TEST(BoardCycle, ShowsEveryEntryBeforeAnyComesAgain) {
         }
         if (entries == 8) {
             EXPECT_EQ((boards[2] + boards[3]).size(), 8);
+        }
+    }
+}
+
+TEST(TileTexts, AreNotDealtWithEachKeywordBesideItsDescriptionWhileAnotherDealExists) {
+    struct Case {
+        QList<std::pair<QString, QString>> pairs;
+        bool hasAnotherDeal;
+    };
+    Random random(1);
+    for (const auto& [pairs, hasAnotherDeal] :
+         {Case{{{"電圧", "押す力"}, {"電流", "流れる量"}}, true},
+          {{{"電圧", "押す力"}, {"電流", "流れる量"}, {"抵抗", "流れにくさ"}, {"電力", "仕事率"}}, true},
+          {{{"電圧", "押す力"}}, false},
+          {{{"端子", "接続点"}, {"端子", "接続点"}}, false}}) {
+        SCOPED_TRACE(pairs.size());
+        Keywords entries;
+        QHash<QString, QString> descriptionOf;
+        for (const auto& [keyword, description] : pairs) {
+            entries << Keyword{.keyword = keyword, .description = {{description}}};
+            descriptionOf[keyword] = description;
+        }
+        TileTexts board = TileTexts::of(entries);
+        for (int deal = 0; deal < 20; ++deal) {
+            board.shuffle(random, AnswerMap(entries));
+            bool solved = true;
+            for (qsizetype row = 0; row < pairs.size(); ++row)
+                solved = solved && board.descriptions[row] == descriptionOf[board.keywords[row]];
+            ASSERT_EQ(solved, !hasAnotherDeal) << deal;
         }
     }
 }

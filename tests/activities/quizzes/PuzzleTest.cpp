@@ -43,6 +43,17 @@ TEST(LetterBoard, SplitsIntoWholeCharacters) {
     EXPECT_TRUE(LetterBoard::of({}, random).tiles.isEmpty());
 }
 
+TEST(LetterBoard, IsNotDealtInTheKeywordsOwnOrderWhileAnotherOrderExists) {
+    Random random(1);
+    for (const auto& [keyword, hasAnotherOrder] :
+         {std::pair{"端子", true}, {"ケーー", true}, {"端", false}, {"ーー", false}}) {
+        for (int deal = 0; deal < 20; ++deal) {
+            const LetterBoard board = LetterBoard::of(keyword, random);
+            ASSERT_EQ(board.tiles != board.letters, hasAnotherOrder) << keyword;
+        }
+    }
+}
+
 TEST_F(Puzzle, SampleKeywordsAreRebuiltAtEverySize) {
     holdSampleLesson();
     open();

@@ -17,6 +17,15 @@ protected:
         names.removeIf([this](const QString& name) { return !app.isShown("activityMain/" + name); });
         return names.join(' ');
     }
+    // The review rows that are highlighted.
+    QString highlighted() const {
+        QStringList rows;
+        for (int row = 0; row < 5; ++row) {
+            if (app.property("myList/row_" + QString::number(row), "highlighted").toBool())
+                rows << QString::number(row);
+        }
+        return rows.join(' ');
+    }
 
     SiteDriver app;
 };
@@ -69,9 +78,12 @@ TEST_F(ScoredTest, RunsFromThePortalToItsRecordAndReview) {
               "null,kiso1_1_03-01,choice,undefined,4,correct,1,00:00:03,"
               "730.099,null,browsed,null");
 
+    EXPECT_EQ(highlighted(), "4");
     app.tap("myList/row_0");
     EXPECT_EQ(app.text("qti_quenum_txt"), firstNumber);
+    EXPECT_EQ(highlighted(), "0");
     app.tap("myList/row_1");
+    EXPECT_EQ(highlighted(), "1");
     EXPECT_EQ(app.text("row_1/label") + '/' + app.text("row_1/message"), "問 2 解答 : 1/正解 : 3");
     EXPECT_FALSE(app.property("row_1/mark", "correct").toBool());
     EXPECT_TRUE(app.isShown("swfArea_des"));
