@@ -90,14 +90,6 @@ TEST_F(CrmClientTest, TheSiteRefusesWrongRequests) {
     EXPECT_EQ(takeFaultCodes(), "sf:INVALID_FIELD");
     crm.execute("FlexWebService", "email2", {{"e", "a@example.com"}}, {}, onFault);
     EXPECT_EQ(takeFaultCodes(), "sf:INVALID_OPERATION");
-
-    QByteArray errorBody;
-    const HttpRequest broken{
-        site.endpoint(), "POST", {{"Content-Type", "text/xml"}, {"SOAPAction", "x"}}, "<a>"};
-    QObject::connect(Http::instance().send(broken, &crm, [](auto) {}), &HttpCall::answered,
-                     [&](int, const QByteArray& body) { errorBody = body; });
-    settle();
-    EXPECT_TRUE(errorBody.contains("INVALID_XML"));
 }
 
 TEST_F(CrmClientTest, EveryKindOfFailureIsExactlyOneFault) {

@@ -4,8 +4,20 @@
 #include "support/Test.h"
 
 namespace kalvo::test {
+namespace {
 
-TEST(TransportTest, MovesOnlyTheApexServiceOfTheSiteHostsBelowTheSitePath) {
+// One line per header, by lower-case name, so that their order and the names' case do not matter.
+QByteArray headerLines(const HttpRequest& request) {
+    QByteArrayList lines;
+    for (const auto& [name, value] : request.headers)
+        lines << name.toLower() + ": " + value;
+    std::ranges::sort(lines);
+    return lines.join('\n');
+}
+
+}  // namespace
+
+TEST(TransportTest, PostsTheEnvelopeWithTheServicesHeadersAndMovesOnlyTheApexServiceOfTheSiteHosts) {
     const QString service = "/services/Soap/class/FlexWebService";
     const std::pair<QString, QString> cases[] = {
         {"https://live.example" + service, "https://live.example/Kalvo" + service},
@@ -19,7 +31,14 @@ TEST(TransportTest, MovesOnlyTheApexServiceOfTheSiteHostsBelowTheSitePath) {
     FakeHttp http;
     for (const auto& [url, moved] : cases) {
         Transport(url, {"live.example", "test.example"}).send("<a/>", {});
-        EXPECT_EQ(http.requests.back().url.toString(), moved.isEmpty() ? url : moved);
+        const HttpRequest& sent = http.requests.back();
+        EXPECT_EQ(sent.url.toString(), moved.isEmpty() ? url : moved);
+        EXPECT_EQ(sent.method, "POST") << url;
+        EXPECT_EQ(headerLines(sent),
+                  "accept: text/xml\ncontent-type: text/xml; charset=UTF-8\nsoapaction: \"\"\n"
+                  "x-salesforce-no-500-sc: true")
+            << url;
+        EXPECT_EQ(sent.body, "<a/>") << url;
     }
 }
 

@@ -1,7 +1,9 @@
 #include "site/crm/CrmService.h"
 
+#include <QRegularExpression>
 #include <QUuid>
 
+#include "site/crm/PartnerSchema.h"
 #include "site/crm/QueryRunner.h"
 #include "site/crm/SoapTexts.h"
 
@@ -16,21 +18,68 @@ Error unknownOperation(const SoapCall& call) {
     return {"INVALID_OPERATION: No operation " + call.operation + " takes these parameters"};
 }
 
-// The fields that follow a record's type, spelt as the schema does.
+// What the service's clients send with every call, and the site with nothing else.
+constexpr std::pair<const char*, const char*> callHeaders[] = {
+    {"content-type", "text/xml; charset=UTF-8"},
+    {"soapaction", R"("")"},
+    {"accept", "text/xml"},
+    {"x-salesforce-no-500-sc", "true"},
+};
+
+Status checkHttp(const Request& request) {
+    if (request.method != "POST")
+        return soap::clientError("A call is an HTTP POST, not " + request.method);
+    for (const auto& [name, value] : callHeaders) {
+        if (!request.headers.contains(name))
+            return soap::clientError(QString("No %1 header").arg(name));
+        if (request.headers[name] != value)
+            return soap::clientError(
+                QString("The %1 header is '%2', not '%3'").arg(name, request.headers[name], value));
+    }
+    return Done{};
+}
+
+// The fields of a record, spelt as the schema does. The partner schema has made sure that the
+// record holds its type, the fields to null and its Id, in this order, before its fields.
 Result<Row> fieldsOf(const SoapCall::Element& record, const ObjectType& type) {
     Row row;
-    for (auto part = record.children.begin() + 1; part != record.children.end(); ++part) {
-        if (part->name == "Id" && part->text.isEmpty())
-            continue;
-        const bool isNulled = part->name == "fieldsToNull";
-        const auto field = type.field(isNulled ? part->text : part->name);
+    const auto put = [&](const QString& name, const QString& value) -> Status {
+        const auto field = type.field(name);
         if (!field)
             return field.error();
         if (row.contains((*field)->name) || (*field)->name == "Id")
             return Error{"INVALID_FIELD: Cannot set " + (*field)->name + " here"};
-        row[(*field)->name] = isNulled ? QString() : part->text;
+        if (const Status read = value.isEmpty() ? Status(Done{}) : (*field)->reads(value); !read)
+            return read;
+        row[(*field)->name] = value;
+        return Done{};
+    };
+    const auto end = record.children.end();
+    auto part = record.children.begin() + 1;
+    for (; part != end && part->name == "fieldsToNull"; ++part) {
+        if (const Status nulled = put(part->text, {}); !nulled)
+            return nulled.error();
+    }
+    if (part == end || !part->isNil)
+        return Error{"INVALID_FIELD: Cannot set Id here"};
+    while (++part != end) {
+        if (const Status set = put(part->name, part->text); !set)
+            return set.error();
     }
     return row;
+}
+
+// A reference must hold an Id of its object. The service reports it in the save result.
+std::optional<QString> malformedReference(const ObjectType& type, const Row& row) {
+    static const QRegularExpression id("^[a-zA-Z0-9]{15}([a-zA-Z0-9]{3})?$");
+    for (const FieldType& field : type.fields) {
+        const QString value = row.value(field.name);
+        if (field.kind != FieldType::Kind::reference || value.isEmpty())
+            continue;
+        if (!id.match(value).hasMatch() || !value.startsWith((*ObjectType::named(field.refersTo))->idPrefix))
+            return "MALFORMED_ID: " + field.name + ": id value of incorrect type: " + value;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -61,12 +110,15 @@ Response CrmService::answer(const Request& request) {
 }
 
 Result<QString> CrmService::perform(const Request& request) {
-    if (request.method != "POST" || !request.headers.value("content-type").startsWith("text/xml") ||
-        !request.headers.contains("soapaction"))
-        return Error{"INVALID_REQUEST: A call is a POST of text/xml with a SOAPAction header"};
+    if (const Status sent = checkHttp(request); !sent)
+        return sent.error();
     const auto call = SoapCall::read(request.body);
     if (!call)
         return call.error();
+    if (request.path == partnerPath && call->serviceNamespace == soap::partnerNamespace) {
+        if (const Status shaped = checkPartnerCall(*call); !shaped)
+            return shaped.error();
+    }
     if (!m_userIds.contains(call->sessionId))
         return Error{"INVALID_SESSION_ID: Invalid Session ID found in SessionHeader: " + call->sessionId};
     if (request.path == partnerPath && call->serviceNamespace == soap::partnerNamespace)
@@ -120,13 +172,14 @@ Result<QString> CrmService::performApex(const SoapCall& call) {
 }
 
 Result<QString> CrmService::save(const SoapCall::Element& record, const QString& externalIdField) {
-    const auto& parts = record.children;
-    if (parts.empty() || parts[0].name != "type" || parts[0].space != soap::recordNamespace)
-        return Error{"INVALID_TYPE: A record begins with its type"};
-    const auto type = ObjectType::named(parts[0].text);
+    // The partner schema has made sure that a record begins with its type.
+    const auto type = ObjectType::named(record.children[0].text);
     const auto row = type ? fieldsOf(record, **type) : type.error();
     if (!row)
         return row.error();
+    const QString created = externalIdField.isEmpty() ? QString() : soap::element("created", "false");
+    if (const auto malformed = malformedReference(**type, *row))
+        return created + soap::saveError(*malformed);
     const QString& object = (*type)->name;
     const auto saved = [](const QString& id) {
         return soap::element("id", id) + soap::element("success", "true");
@@ -139,7 +192,7 @@ Result<QString> CrmService::save(const SoapCall::Element& record, const QString&
         return key.error();
     const QString keyValue = row->value((*key)->name);
     if (keyValue.isEmpty())
-        return soap::element("created", "false") + soap::saveError("MISSING_ARGUMENT: No " + externalIdField);
+        return created + soap::saveError("MISSING_ARGUMENT: No " + externalIdField);
     const QString id = m_tables.find(object, (*key)->name, keyValue).value("Id");
     if (id.isEmpty())
         return soap::element("created", "true") + saved(m_tables.insert(object, *row));

@@ -9,7 +9,8 @@
 namespace kalvo::site {
 
 // The CRM: sessions, the calls of the partner API that the app makes, and the Apex service
-// FlexWebService. Whatever else it is sent, it refuses.
+// FlexWebService. It holds each call to the headers that the app sends and to the partner API's
+// schema, and refuses whatever else it is sent, with the fault that the service sends.
 class CrmService {
 public:
     static constexpr char partnerPath[] = "/Kalvo/services/Soap/u/51.0";

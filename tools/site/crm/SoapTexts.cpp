@@ -14,6 +14,26 @@ Response envelope(const QString& namespaces, const QString& body) {
 
 }  // namespace
 
+Error clientError(const QString& message) {
+    return {clientCode + QString(": ") + message};
+}
+
+QString expanded(const QString& space, const QString& name) {
+    return '{' + space + '}' + name;
+}
+
+Error misplaced(const QString& space, const QString& name) {
+    return clientError("Element " + expanded(space, name) + " invalid at this location");
+}
+
+Error missing(const QString& space, const QString& name, const QString& parent) {
+    return clientError("Element " + expanded(space, name) + " is missing in " + parent);
+}
+
+Error textInside(const QString& space, const QString& name) {
+    return clientError("Text is not allowed in element " + expanded(space, name));
+}
+
 QString element(const QString& name, const QString& text) {
     if (text.isEmpty())
         return '<' + name + R"( xsi:nil="true"/>)";
@@ -33,6 +53,10 @@ Response result(const QString& operation, const QString& content, const QString&
 
 Response fault(const QString& error) {
     const QString code = error.section(": ", 0, 0);
+    if (code == clientCode) {
+        return envelope({}, "<soapenv:Fault>" + element("faultcode", code) +
+                                element("faultstring", error.section(": ", 1)) + "</soapenv:Fault>");
+    }
     return envelope(R"(xmlns:sf="urn:fault.partner.soap.sforce.com")",
                     "<soapenv:Fault>" + element("faultcode", "sf:" + code) + element("faultstring", error) +
                         "<detail><sf:UnexpectedErrorFault>" + element("sf:exceptionCode", code) +

@@ -21,7 +21,7 @@ void apply(const ObjectType& type, const Row& changes, Row& row) {
     for (const FieldType& field : type.fields) {
         if (!row.value(field.name).isEmpty())
             continue;
-        if (field.isCheckbox)
+        if (field.kind == FieldType::Kind::checkbox)
             row[field.name] = "false";
         else
             row.remove(field.name);
