@@ -1,6 +1,5 @@
-#include <QMediaPlayer>
-
 #include "PlayerTest.h"
+#include "player/scenes/VideoPlayer.h"
 #include "support/Ffmpeg.h"
 
 namespace kalvo::test {
@@ -13,12 +12,22 @@ protected:
         open("cc01_010101");
     }
 
-    void useShortVideo() {
+    void putVideo(const QString& sources) {
         app.site.putFile("/sco/cc01/cc01_010101/cc01_010101_high.flv",
-                         writtenByFfmpeg("-f lavfi -i color=red:s=320x120:r=12:d=2 -c:v flv1", "red.flv"));
+                         writtenByFfmpeg(sources + " -c:v flv1", "video.flv"));
+    }
+    void useShortVideo() { putVideo("-f lavfi -i color=red:s=320x120:r=12:d=2"); }
+    // As the course's are: long enough for the player to start on half of it, and with sound.
+    void useLongVideo() {
+        putVideo(
+            "-f lavfi -i testsrc=s=320x240:r=12:d=12 -f lavfi -i sine=r=22050:d=12 -c:a libmp3lame -ar "
+            "22050");
     }
     void waitForPicture() {
         app.waitFor([] { return !player().sceneObj(1)->picture({}).isNull(); }, "the video's picture");
+    }
+    void waitForEnd() {
+        app.waitFor([] { return scene() == 2; }, "the video's end");
     }
 };
 
@@ -37,7 +46,7 @@ TEST_F(Video, HoldsTheNarrationUntilItEnds) {
     EXPECT_EQ(frame(), 60);
     app.waitFor([&] { return !app.isShown("startvideo"); }, "the start button to go");
     EXPECT_EQ(scene(), 1);
-    app.waitFor([] { return scene() == 2; }, "the video's end");
+    waitForEnd();
     EXPECT_TRUE(isPlaying());
 }
 
@@ -45,15 +54,40 @@ TEST_F(Video, StopsWhenItIsLeftAndPausesForAnActivity) {
     showScene(1);
     waitForPicture();
     app.saveScreens("player/video");
-    const QPointer<QMediaPlayer> media = player().sceneObj(1)->findChild<QMediaPlayer*>();
+    const QPointer<VideoPlayer> media = player().sceneObj(1)->findChild<VideoPlayer*>();
+    const auto waitFor = [&](QMediaPlayer::PlaybackState state, const char* what) {
+        app.waitFor([&] { return media->playbackState() == state; }, what);
+    };
+    waitFor(QMediaPlayer::PlayingState, "the video to play");
     tapControl("helpBtn");
-    EXPECT_EQ(media->playbackState(), QMediaPlayer::PausedState);
+    waitFor(QMediaPlayer::PausedState, "the pause");
     app.tap("startvideo");
-    EXPECT_EQ(media->playbackState(), QMediaPlayer::PlayingState);
+    waitFor(QMediaPlayer::PlayingState, "the video to play on");
 
     tapControl("backBtn");
     EXPECT_FALSE(media);
     EXPECT_FALSE(app.isShown("startvideo"));
+}
+
+// The start button plays what has arrived of a file, from the one request, and the screen goes on
+// meanwhile: the site holds the second half of the file back.
+TEST_F(Video, PlaysWhileItArrivesAndCanBeLeftWhileItWaits) {
+    app.site.fail(site::Fault::stalled, {.path = ".flv"});
+    useShortVideo();
+    tapControl("nextBtn");
+    app.tap("startvideo");
+    tapControl("nextBtn");
+    EXPECT_EQ(scene(), 2) << "the learner cannot leave a video that waits for its file";
+
+    useLongVideo();
+    app.site.clearRequests();
+    tapControl("backBtn");
+    app.tap("startvideo");
+    waitForPicture();
+    EXPECT_EQ(app.site.heldCount(), 1) << "the video showed only once it had arrived";
+    app.site.release();
+    waitForEnd();
+    EXPECT_EQ(app.site.requests({.path = ".flv"}).size(), 1);
 }
 
 TEST_F(Video, OneThatCannotLoadLeavesTheWayOnAndCanBeTriedAgain) {
