@@ -16,25 +16,29 @@ protected:
         app.site.putFile("/sco/cc01/cc01_010101/cc01_010101_high.flv",
                          writtenByFfmpeg(sources + " -c:v flv1", "video.flv"));
     }
-    void useShortVideo() { putVideo("-f lavfi -i color=red:s=320x120:r=12:d=2"); }
-    // As the course's are: long enough for the player to start on half of it, and with sound.
+    // Long enough to see it held and let go on a busy machine, but not more.
+    void useRedVideo() { putVideo("-f lavfi -i color=red:s=320x120:r=12:d=6"); }
+    // As the course's are, with sound, and long enough for the player to start on half of it.
     void useLongVideo() {
         putVideo(
             "-f lavfi -i testsrc=s=320x240:r=12:d=12 -f lavfi -i sine=r=22050:d=12 -c:a libmp3lame -ar "
             "22050");
     }
     void waitForPicture() {
-        app.waitFor([] { return !player().sceneObj(1)->picture({}).isNull(); }, "the video's picture");
+        app.waitFor([] { return !player().sceneObj(1)->picture({}).isNull(); }, "the video's picture",
+                    videoWaitMs);
     }
     void waitForEnd() {
-        app.waitFor([] { return scene() == 2; }, "the video's end");
+        app.waitFor([] { return scene() == 2; }, "the video's end", videoWaitMs);
     }
 };
 
 TEST_F(Video, HoldsTheNarrationUntilItEnds) {
-    useShortVideo();
+    useRedVideo();
+    app.site.fail(site::Fault::delayed, {.path = ".flv"});
     tapControl("nextBtn");
     EXPECT_TRUE(app.isShown("startvideo"));
+    app.site.release();
     waitForPicture();
     const QImage screen = app.grab();
     EXPECT_GT(screen.pixelColor(20, 384).red(), 200);
@@ -44,19 +48,23 @@ TEST_F(Video, HoldsTheNarrationUntilItEnds) {
     app.setActive(true);
     app.advance(5000);
     EXPECT_EQ(frame(), 60);
-    app.waitFor([&] { return !app.isShown("startvideo"); }, "the start button to go");
+    app.waitFor([&] { return !app.isShown("startvideo"); }, "the start button to go", videoWaitMs);
     EXPECT_EQ(scene(), 1);
     waitForEnd();
     EXPECT_TRUE(isPlaying());
 }
 
+// The site holds the second half of the file back, so that the video cannot end before the test.
 TEST_F(Video, StopsWhenItIsLeftAndPausesForAnActivity) {
+    useLongVideo();
+    app.site.fail(site::Fault::stalled, {.path = ".flv"});
     showScene(1);
+    app.tap("startvideo");
     waitForPicture();
     app.saveScreens("player/video");
     const QPointer<VideoPlayer> media = player().sceneObj(1)->findChild<VideoPlayer*>();
     const auto waitFor = [&](QMediaPlayer::PlaybackState state, const char* what) {
-        app.waitFor([&] { return media->playbackState() == state; }, what);
+        app.waitFor([&] { return media->playbackState() == state; }, what, videoWaitMs);
     };
     waitFor(QMediaPlayer::PlayingState, "the video to play");
     tapControl("helpBtn");
@@ -73,7 +81,7 @@ TEST_F(Video, StopsWhenItIsLeftAndPausesForAnActivity) {
 // meanwhile: the site holds the second half of the file back.
 TEST_F(Video, PlaysWhileItArrivesAndCanBeLeftWhileItWaits) {
     app.site.fail(site::Fault::stalled, {.path = ".flv"});
-    useShortVideo();
+    putVideo("-f lavfi -i color=red:s=320x120:r=12:d=2");
     tapControl("nextBtn");
     app.tap("startvideo");
     tapControl("nextBtn");
@@ -94,7 +102,7 @@ TEST_F(Video, OneThatCannotLoadLeavesTheWayOnAndCanBeTriedAgain) {
     for (const auto fault : {site::Fault::errorStatus, site::Fault::garbage}) {
         app.site.fail(fault, {.path = ".flv"});
         showScene(1);
-        app.waitFor([&] { return app.isShown("videoFailure"); }, "the failure");
+        app.waitFor([&] { return app.isShown("videoFailure"); }, "the failure", videoWaitMs);
         app.saveScreens("player/video-failed");
         tapControl("nextBtn");
         EXPECT_EQ(scene(), 2);
