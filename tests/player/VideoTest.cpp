@@ -54,9 +54,8 @@ TEST_F(Video, HoldsTheNarrationUntilItEnds) {
     EXPECT_TRUE(isPlaying());
 }
 
-// The site holds the second half of the file back, so that the video cannot end before the test.
+// The site holds the second half of the course's video back, so that it cannot end before the test.
 TEST_F(Video, StopsWhenItIsLeftAndPausesForAnActivity) {
-    useLongVideo();
     app.site.fail(site::Fault::stalled, {.path = ".flv"});
     showScene(1);
     app.tap("startvideo");
@@ -84,6 +83,7 @@ TEST_F(Video, PlaysWhileItArrivesAndCanBeLeftWhileItWaits) {
     putVideo("-f lavfi -i color=red:s=320x120:r=12:d=2");
     tapControl("nextBtn");
     app.tap("startvideo");
+    app.saveScreens("player/video-arriving");
     tapControl("nextBtn");
     EXPECT_EQ(scene(), 2) << "the learner cannot leave a video that waits for its file";
 

@@ -95,15 +95,11 @@ VideoPlayer::~VideoPlayer() {
 }
 
 void VideoPlayer::play() {
-    command(&QMediaPlayer::play);
+    QMetaObject::invokeMethod(m_home, [home = m_home] { home->player->play(); });
 }
 
 void VideoPlayer::pause() {
-    command(&QMediaPlayer::pause);
-}
-
-void VideoPlayer::command(void (QMediaPlayer::*what)()) {
-    QMetaObject::invokeMethod(m_home, [home = m_home, what] { (home->player->*what)(); });
+    QMetaObject::invokeMethod(m_home, [home = m_home] { home->player->pause(); });
 }
 
 }  // namespace kalvo

@@ -33,8 +33,6 @@ signals:
     void failed(const QString& reason);
 
 private:
-    void command(void (QMediaPlayer::*what)());
-
     std::shared_ptr<ArrivingFile> m_file;
     PlayerHome* m_home;
     QMediaPlayer::PlaybackState m_state = QMediaPlayer::StoppedState;
