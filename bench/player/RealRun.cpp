@@ -51,9 +51,9 @@ RealRun::RealRun(const QByteArray& narration) : m_site(test::buildPath("sample")
     cpuPercentOver(1500);  // the splash
 }
 
-bool RealRun::launch() {
+bool RealRun::launch(const char* itemId) {
     const site::Handoff handoff{m_site.openSession(), site::Site::sampleLmsId, m_site.origin()};
-    const auto item = std::ranges::find(site::courseItems(), longLessonNumber, &site::CourseItem::itemId);
+    const auto item = std::ranges::find(site::courseItems(), itemId, &site::CourseItem::itemId);
     const auto [callback, argument] = handoff.callFor(*item, "A");
     m_application->root().pageCallbacks().call(callback, argument);
     return test::waitUntil([] { return fPresentView::instance().currentSceneNum() == 0; }) && waitForFrame();

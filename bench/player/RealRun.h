@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LongLesson.h"
 #include "app/Application.h"
 #include "site/Site.h"
 #include "support/TempFiles.h"
@@ -12,8 +13,9 @@ class RealRun {
 public:
     explicit RealRun(const QByteArray& narration);
 
+    site::Site& site() { return m_site; }
     // As the portal does it. Returns when the first scene has been drawn; false if it never is.
-    bool launch();
+    bool launch(const char* itemId = longLessonNumber);
     bool waitForFrame();
 
 private:

@@ -41,7 +41,7 @@ public:
         reply->setParent(this);
         connect(reply, &QNetworkReply::metaDataChanged, this, &HttpCall::opened);
         connect(reply, &QNetworkReply::downloadProgress, this, &HttpCall::progressed);
-        connect(reply, &QNetworkReply::readyRead, this, &NetworkCall::watchForStall);
+        connect(reply, &QNetworkReply::readyRead, this, &NetworkCall::take);
         connect(reply, &QNetworkReply::uploadProgress, this, &NetworkCall::watchForStall);
         connect(reply, &QNetworkReply::finished, this, &NetworkCall::finish, Qt::QueuedConnection);
         watchForStall();
@@ -57,10 +57,23 @@ private:
         m_stall.startOnce(stallLimitMs, [this] { complete(Error{"No answer for 60 s"}); });
     }
 
+    int status() const { return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
+
+    void take() {
+        watchForStall();
+        const QByteArray part = m_reply->readAll();
+        m_body += part;
+        const QVariant size = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (status() < 300)
+            emit arrived(part, size.isValid() ? size.toLongLong() : -1);
+    }
+
     void finish() {
         m_stall.stop();
-        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray body = m_reply->isReadable() ? m_reply->readAll() : QByteArray();
+        const int status = this->status();
+        if (m_reply->isReadable())
+            m_body += m_reply->readAll();
+        const QByteArray body = m_body;
         if (status != 0)
             emit answered(status, body);
         if (status >= 300)
@@ -72,6 +85,7 @@ private:
     }
 
     QNetworkReply* m_reply;
+    QByteArray m_body;
     Timer m_stall;
 };
 

@@ -37,6 +37,9 @@ public:
 signals:
     void opened();
     void progressed(qint64 bytesReceived, qint64 bytesTotal);
+    // Each part of a body that is not an error's, as it arrives, with the size of the whole body or -1.
+    // The outcome still brings all of it.
+    void arrived(const QByteArray& part, qint64 bytesTotal);
     // Sent just before the outcome when a server answered, also with an error status.
     void answered(int status, const QByteArray& body);
 

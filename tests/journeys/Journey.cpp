@@ -83,9 +83,10 @@ void awaitVideo(SiteDriver& app) {
         const SceneObject* scene = fPresentView::instance().sceneObj(1);
         return scene && !scene->picture({}).isNull();
     };
-    see("startvideo")(app);
+    // Not the start button, which goes once the video has played for a second.
+    see("_vp")(app);
     app.waitFor([&] { return hasPicture() || app.isShown("videoFailure") || app.heldRequests() > 0; },
-                "the video");
+                "the video", videoWaitMs);
     if (!hasPicture())
         throw DriverError("The video does not play");
 }

@@ -16,8 +16,14 @@ protected:
 
     void get(const QUrl& url, QObject* callOwner) {
         outcome.reset();
-        Http::instance().get(url, callOwner, [this](Result<QByteArray> body) { outcome = body; });
+        arrived = {};
+        HttpCall* call =
+            Http::instance().get(url, callOwner, [this](Result<QByteArray> body) { outcome = body; });
         EXPECT_FALSE(outcome) << "answered before the call returned";
+        QObject::connect(call, &HttpCall::arrived, [this](const QByteArray& part, qint64 total) {
+            EXPECT_FALSE(outcome) << "a part came after the outcome";
+            arrived += part + '/' + QByteArray::number(total) + ' ';
+        });
     }
 
     QTcpSocket* getFromServer(QObject* callOwner) {
@@ -37,19 +43,26 @@ protected:
     QTcpServer server;
     QObject owner;
     std::optional<Result<QByteArray>> outcome;
+    QByteArray arrived;  // each part with the total it came with
 };
 
 TEST_F(HttpTest, OnlyAWholeBodyWithAGoodStatusIsASuccess) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"200 OK\r\nContent-Length: 5", "hello"},
-        {"404 Not Found\r\nContent-Length: 5", "error"},
-        {"200 OK\r\nContent-Length: 50", "error"},
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"200 OK\r\nContent-Length: 5", "hello", "hel/5 lo/5 "},
+        {"404 Not Found\r\nContent-Length: 5", "error", ""},
+        {"200 OK\r\nContent-Length: 50", "error", "hel/50 lo/50 "},
     };
-    for (const auto& [head, expected] : cases) {
+    for (const auto& [head, expected, parts] : cases) {
         QTcpSocket* socket = getFromServer(&owner);
-        socket->write(QByteArray("HTTP/1.1 ") + head + "\r\nConnection: close\r\n\r\nhello");
+        socket->write(QByteArray("HTTP/1.1 ") + head + "\r\nConnection: close\r\n\r\nhel");
+        // The first part arrives by itself.
+        if (*parts) {
+            EXPECT_TRUE(waitUntil([&] { return !arrived.isEmpty(); }));
+        }
+        socket->write("lo");
         socket->disconnectFromHost();
         EXPECT_EQ(bodyOrError(), expected) << head;
+        EXPECT_EQ(arrived, parts) << head;
     }
 }
 

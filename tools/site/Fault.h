@@ -11,6 +11,7 @@ enum class Fault {
     cutShort,     // carried out, but the connection ends halfway through the body
     garbage,      // status 200 with bytes that mean nothing
     delayed,      // held, and carried out on release()
+    stalled,      // carried out, but the second half of the body waits for release()
     unanswered,   // held for as long as the client waits
     soapFault,    // a CRM fault with status 200
     saveFailure,  // a save result that says it failed

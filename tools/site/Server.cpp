@@ -1,7 +1,9 @@
 #include "site/Server.h"
 
+#include <QElapsedTimer>
 #include <QHttpServerRequest>
 #include <QMetaEnum>
+#include <QTimer>
 
 #include "site/crm/SampleRecords.h"
 #include "site/crm/SoapCall.h"
@@ -25,8 +27,7 @@ Request requestOf(const QHttpServerRequest& received) {
     return request;
 }
 
-// Sends that share of the body. One connection per request keeps a fault from touching the next one.
-void send(QTcpSocket* socket, const Response& response, double share = 1) {
+QByteArray headOf(const Response& response) {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) +
                       (response.status < 300 ? " OK" : " Not Served") +
                       "\r\nContent-Type: " + response.contentType +
@@ -34,13 +35,36 @@ void send(QTcpSocket* socket, const Response& response, double share = 1) {
                       "\r\nCache-Control: no-store\r\nConnection: close\r\n";
     for (const auto& [name, value] : response.headers.asKeyValueRange())
         head += name + ": " + value + "\r\n";
-    socket->write(head + "\r\n" + response.body.left(qsizetype(double(response.body.size()) * share)));
+    return head + "\r\n";
+}
+
+// Sends that share of the body. One connection per request keeps a fault from touching the next one.
+void send(QTcpSocket* socket, const Response& response, double share = 1) {
+    socket->write(headOf(response) + response.body.left(qsizetype(double(response.body.size()) * share)));
     // Queued: the HTTP parser still uses the socket after this.
     QMetaObject::invokeMethod(socket, &QTcpSocket::disconnectFromHost, Qt::QueuedConnection);
 }
 
 bool isWaiting(const QTcpSocket* socket) {
     return socket && socket->state() == QTcpSocket::ConnectedState;
+}
+
+// Sends the body as a slow line would, a little every few milliseconds.
+void sendAt(qint64 bytesPerSecond, QTcpSocket* socket, const Response& response) {
+    socket->write(headOf(response));
+    auto* pace = new QTimer(socket);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(pace, &QTimer::timeout, socket, [=, sent = qint64(0)]() mutable {
+        const qint64 due = std::min(response.body.size(), clock.elapsed() * bytesPerSecond / 1000);
+        socket->write(response.body.mid(sent, due - sent));
+        sent = due;
+        if (sent == response.body.size() || !isWaiting(socket)) {
+            pace->stop();
+            socket->disconnectFromHost();
+        }
+    });
+    pace->start(5);
 }
 
 }  // namespace
@@ -56,8 +80,12 @@ bool Server::handleRequest(const QHttpServerRequest& received, QTcpSocket* socke
     Request request = requestOf(received);
     request.number = ++m_requestCount;
     m_log << request;
+    const auto speed =
+        std::ranges::find_if(m_speeds, [&](const Speed& speed) { return speed.match.covers(request); });
     if (const auto fault = faultFor(request))
         strike(*fault, request, socket);
+    else if (speed != m_speeds.end() && request.method != "HEAD")
+        sendAt(speed->bytesPerSecond, socket, answer(request));
     else
         send(socket, answer(request), request.method == "HEAD" ? 0 : 1);
     return true;
@@ -102,6 +130,12 @@ void Server::strike(Fault fault, const Request& request, QTcpSocket* socket) {
         case Fault::saveFailure:
             return send(socket,
                         soap::result(request.operation, soap::saveError("UNABLE_TO_LOCK_ROW: Try again")));
+        case Fault::stalled: {
+            const Response response = answer(request);
+            const qsizetype half = response.body.size() / 2;
+            socket->write(headOf(response) + response.body.left(half));
+            return m_held.append({fault, request, socket, response.body.mid(half)});
+        }
         case Fault::delayed:
         case Fault::unanswered:
             return m_held.append({fault, request, socket});
@@ -121,6 +155,13 @@ void Server::release() {
     for (const Held& held : std::exchange(m_held, {})) {
         if (held.fault == Fault::unanswered) {
             m_held << held;
+            continue;
+        }
+        if (held.fault == Fault::stalled) {
+            if (isWaiting(held.socket)) {
+                held.socket->write(held.rest);
+                held.socket->disconnectFromHost();
+            }
             continue;
         }
         const Response response = answer(held.request);

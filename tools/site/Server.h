@@ -22,7 +22,11 @@ public:
     QList<Request>& log() { return m_log; }
 
     void addFault(Fault fault, const Match& match) { m_plans.append({fault, match}); }
-    void clearFaults() { m_plans.clear(); }
+    void limitSpeed(qint64 bytesPerSecond, const Match& match) { m_speeds.append({bytesPerSecond, match}); }
+    void clearFaults() {
+        m_plans.clear();
+        m_speeds.clear();
+    }
     QList<Request> heldRequests() const;
     void release();
 
@@ -36,10 +40,15 @@ private:
         Match match;
         int seen = 0;
     };
+    struct Speed {
+        qint64 bytesPerSecond;
+        Match match;
+    };
     struct Held {
         Fault fault;
         Request request;
         QPointer<QTcpSocket> socket;
+        QByteArray rest;  // of a stalled body
     };
 
     std::optional<Fault> faultFor(const Request& request);
@@ -51,6 +60,7 @@ private:
     QList<Request> m_log;
     int m_requestCount = 0;
     QList<Plan> m_plans;
+    QList<Speed> m_speeds;
     QList<Held> m_held;
 };
 

@@ -115,6 +115,10 @@ void Site::fail(Fault fault, const Match& match) {
     onServer([&] { m_server->addFault(fault, match); });
 }
 
+void Site::limitSpeed(qint64 bytesPerSecond, const Match& match) {
+    onServer([&] { m_server->limitSpeed(bytesPerSecond, match); });
+}
+
 void Site::clearFaults() {
     onServer([&] { m_server->clearFaults(); });
 }

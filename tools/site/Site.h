@@ -53,6 +53,9 @@ public:
 
     // Of several faults that choose one request, the first added strikes.
     void fail(Fault fault, const Match& match);
+    // Those requests are answered at that speed, as over a slow line.
+    void limitSpeed(qint64 bytesPerSecond, const Match& match = {});
+    // Also ends the limits of speed.
     void clearFaults();
     // The requests that are delayed or unanswered while their clients still wait.
     QList<Request> heldRequests() const;

@@ -1,13 +1,10 @@
 #include "player/scenes/activityVideo.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QVideoFrame>
-#include <QVideoSink>
 
+#include "platform/ArrivingFile.h"
 #include "platform/Trace.h"
+#include "player/scenes/VideoPlayer.h"
 
 namespace kalvo {
 namespace {
@@ -32,15 +29,18 @@ QImage imageOf(QVideoFrame frame, PixelConverter& converter) {
 activityVideo::activityVideo(QUrl source)
     : SceneObject(movieSize, "Player/scenes/VideoSkin.qml"), m_source(std::move(source)) {}
 
-activityVideo::~activityVideo() {
-    close();  // the player reads from m_file
-}
+activityVideo::~activityVideo() = default;
 
 void activityVideo::show() {
     leave();
-    m_isPaused = false;
+    m_isPaused = m_failed = false;
     m_startvideoVisible = true;
-    start();
+    // What has arrived before is all of the file, and plays at once.
+    if (m_file)
+        open();
+    else
+        download();
+    emit changed();
 }
 
 void activityVideo::leave() {
@@ -60,66 +60,40 @@ void activityVideo::setPlaying(bool playing) {
 }
 
 void activityVideo::startvideo_clickHandler() {
-    m_isPaused = m_startvideoVisible = false;
-    start();
-}
-
-void activityVideo::start() {
-    m_failed = false;
+    m_isPaused = m_startvideoVisible = m_failed = false;
+    if (!m_file)
+        download();
     if (m_vp)
         m_vp->play();
-    else if (m_file.size() > 0 || (m_download && m_hasServerAnswered))
+    else
         open();
-    else if (!m_download)
-        download();
     emit changed();
 }
 
 void activityVideo::download() {
-    m_hasServerAnswered = false;
+    m_file = std::make_shared<ArrivingFile>();
     m_download = Http::instance().get(m_source, this, [this](Result<QByteArray> body) {
         if (!body || body->isEmpty())
             return fail(body ? "empty file" : body.error().message);
-        m_file.setData(*body);
-        open();
-    });
-    // Opening an address blocks, so the player is only sent to a server that is known to deliver.
-    connect(m_download, &HttpCall::progressed, this, [this](qint64 received, qint64 total) {
-        m_hasServerAnswered = received > 0;
-        if (m_hasServerAnswered && received != total && !m_startvideoVisible)
+        m_file->complete(*body);
+        if (!m_vp)
             open();
     });
+    connect(m_download, &HttpCall::arrived, this,
+            [this](const QByteArray& part, qint64 total) { m_file->append(part, total); });
 }
 
 void activityVideo::open() {
-    close();
-    m_vp = new QMediaPlayer(this);
-    // An output without a device ends the process.
-    if (!QMediaDevices::audioOutputs().isEmpty())
-        m_vp->setAudioOutput(new QAudioOutput(m_vp));
-    auto* sink = new QVideoSink(m_vp);
-    m_vp->setVideoSink(sink);
-
-    // Queued, since a handler may close the player; and what is still queued then goes with the sink.
-    const auto on = [sink](auto* sender, auto signal, auto handler) {
-        connect(sender, signal, sink, handler, Qt::QueuedConnection);
-    };
-    on(sink, &QVideoSink::videoFrameChanged, [this](const QVideoFrame& frame) { showFrame(frame); });
-    on(m_vp, &QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error, const QString& why) { fail(why); });
-    on(m_vp, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
-        if (status != QMediaPlayer::EndOfMedia)
-            return;
+    m_vp = new VideoPlayer(m_file, m_source, this);
+    connect(m_vp, &VideoPlayer::frameShown, this, &activityVideo::showFrame);
+    connect(m_vp, &VideoPlayer::failed, this, &activityVideo::fail);
+    connect(m_vp, &VideoPlayer::ended, this, [this] {
         // On a lesson's last scene the video stays, ready to be played again.
         close();
         m_startvideoVisible = true;
         emit changed();
         emit finished();
     });
-
-    if (m_file.size() > 0 && m_file.open(QIODevice::ReadOnly))
-        m_vp->setSourceDevice(&m_file, m_source);
-    else
-        m_vp->setSource(resolveAppAddress(m_source));
     if (!m_isPaused)
         m_vp->play();
 }
@@ -138,16 +112,21 @@ void activityVideo::showFrame(const QVideoFrame& frame) {
 void activityVideo::fail(const QString& reason) {
     trace("activityVideo cannot play", m_source, reason);
     close();
-    m_file.setData({});
+    m_file = nullptr;
     m_failed = m_startvideoVisible = true;
     emit changed();
 }
 
 void activityVideo::close() {
-    if (m_download)
+    if (m_download) {
         std::exchange(m_download, nullptr)->cancel();
-    delete std::exchange(m_vp, nullptr);
-    m_file.close();
+        m_file = nullptr;
+    }
+    if (m_vp) {
+        // It may be reporting just now.
+        m_vp->disconnect(this);
+        std::exchange(m_vp, nullptr)->deleteLater();
+    }
 }
 
 }  // namespace kalvo

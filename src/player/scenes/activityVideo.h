@@ -1,19 +1,20 @@
 #pragma once
 
-#include <QBuffer>
 #include <QUrl>
 
 #include "movie/format/PixelConverter.h"
 #include "platform/Http.h"
 #include "player/scenes/SceneObject.h"
 
-class QMediaPlayer;
 class QVideoFrame;
 
 namespace kalvo {
 
+class ArrivingFile;
+class VideoPlayer;
+
 // The lesson's video. It starts by itself once the whole file has arrived; the start button plays
-// it from the server before that.
+// it while it arrives.
 class activityVideo : public kalvo::SceneObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(VideoScene)
@@ -35,7 +36,6 @@ public:
 
 private:
     bool isLoading() const { return !m_failed && m_frame.isNull(); }
-    void start();
     void download();
     void open();
     void showFrame(const QVideoFrame& frame);
@@ -44,12 +44,12 @@ private:
 
     QUrl m_source;
     QPointer<HttpCall> m_download;
-    QBuffer m_file;
-    QMediaPlayer* m_vp = nullptr;
+    // What has arrived of the file, or all of it.
+    std::shared_ptr<ArrivingFile> m_file;
+    VideoPlayer* m_vp = nullptr;
     PixelConverter m_converter;
     QImage m_frame;
     bool m_isPaused = false;
-    bool m_hasServerAnswered = false;
     bool m_startvideoVisible = false;
     bool m_failed = false;
 };

@@ -114,8 +114,8 @@ void AppDriver::advance(qint64 ms) {
     settle();
 }
 
-void AppDriver::waitFor(const std::function<bool()>& condition, const char* what) {
-    if (!waitUntil(condition))
+void AppDriver::waitFor(const std::function<bool()>& condition, const char* what, int limitMs) {
+    if (!waitUntil(condition, limitMs))
         throw DriverError(QString("Gave up waiting for ") + what);
 }
 

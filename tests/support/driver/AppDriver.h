@@ -28,6 +28,8 @@ class WarningWatch;
 inline constexpr QSize tabletSize{1024, 768};
 inline constexpr QSize phoneSize{844, 390};
 inline constexpr QSize portraitSize{768, 1024};
+// How long a video may take to show, pause or end while every core is busy with other work.
+inline constexpr int videoWaitMs = 120'000;
 
 // Runs the whole app headless on a hand-moved clock and uses it through real input events.
 //
@@ -68,7 +70,8 @@ public:
     // Moves the clock; the loads that a timer starts arrive before the next one rings.
     void advance(qint64 ms);
     // Waits in real time for what lies outside the clock, such as a web page or a video.
-    void waitFor(const std::function<bool()>& condition, const char* what = "a condition");
+    void waitFor(const std::function<bool()>& condition, const char* what = "a condition",
+                 int limitMs = 30'000);
 
     QQuickItem* item(const QString& path) const;
     bool isShown(const QString& path) const;
