@@ -5,7 +5,8 @@
 
 namespace kalvo::test {
 
-// The portal's page lives on behind a lesson, and can call the app at any time.
+// The portal's page lives on behind a lesson, and can call the app at any time. The learner may also
+// leave the app for another and come back.
 class InterruptedLesson : public testing::Test {
 protected:
     void SetUp() override {
@@ -14,6 +15,12 @@ protected:
     }
 
     static fPresentView& player() { return fPresentView::instance(); }
+    static int frame() { return player().playback()->currentFrame(); }
+    static bool isPlaying() { return player().overlay().playStopFlag(); }
+    void openControls() {
+        if (!player().sliderFlag())
+            app.tap("control/tabOpen_btn");
+    }
 
     SiteDriver app;
 };
@@ -36,6 +43,47 @@ TEST_F(InterruptedLesson, WaitsSilentlyAndComesBackWithItsWayOut) {
     app.tap("sceneUI/exitBtn");
     ASSERT_EQ(app.site.rows("Scorm_log__c").size(), 1);
     EXPECT_EQ(app.site.rows("Scorm_log__c")[0]["Data2__c"], "ktkk_010101");
+}
+
+// The narration, the effects and the time bar stand still in the background, whose time is no study time.
+TEST_F(InterruptedLesson, StandsStillInTheBackgroundAndPlaysOnWhenTheAppComesBack) {
+    // The first scene cannot be paused.
+    app.advance(1000);
+    openControls();
+    app.tap("sceneUI/nextBtn");
+    app.advance(1000);
+    openControls();
+    ASSERT_TRUE(app.isShown("timeSlider"));
+    const int playedTo = frame();
+    const double position = app.property("timeSlider", "value").toDouble();
+    app.setActive(false);
+    const QImage paused = app.grab();
+    app.advance(30'000);
+    EXPECT_EQ(app.sound.playingCount(), 0);
+    EXPECT_FALSE(isPlaying());
+    EXPECT_EQ(frame(), playedTo);
+    EXPECT_EQ(app.property("timeSlider", "value").toDouble(), position);
+    EXPECT_EQ(app.grab(), paused);
+
+    app.setActive(true);
+    app.advance(1000);
+    EXPECT_EQ(app.sound.playingCount(), 1);
+    EXPECT_NEAR(frame(), playedTo + 12, 1);
+    EXPECT_GT(app.property("timeSlider", "value").toDouble(), position);
+
+    // Also a lesson that the learner had paused plays again.
+    openControls();
+    app.tap("sceneUI/playStopBtn");
+    ASSERT_FALSE(isPlaying());
+    app.setActive(false);
+    app.setActive(true);
+    EXPECT_TRUE(isPlaying());
+    app.advance(1000);
+    openControls();
+    app.tap("sceneUI/exitBtn");
+    ASSERT_EQ(app.site.rows("Scorm_log__c").size(), 1);
+    EXPECT_TRUE(app.site.rows("Scorm_log__c")[0]["Data5__c"].endsWith(",4,null,browsed,null"))
+        << app.site.rows("Scorm_log__c")[0]["Data5__c"];
 }
 
 TEST_F(InterruptedLesson, EndsWithTheNextLaunchSoThatItIsNotFiledUnderThatItem) {

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "journeys/OwedRecords.h"
 #include "journeys/RandomUser.h"
 #include "journeys/WayHome.h"
 #include "support/Test.h"
@@ -42,12 +43,14 @@ protected:
         }
         EXPECT_LE(launchedRecords, 1);
         EXPECT_LE(app.site.rows("Case2__c").size(), 1);
-        for (const char* object : {"Scorm_log__c", "Case2__c"})
+        owed.expectPaid();
+        for (const char* object : {"Scorm_log__c", "Case2__c", "FlexErrorLogs__c"})
             app.site.clear(object);
         app.site.clearRequests();
     }
 
     SiteDriver app;
+    OwedRecords owed{app};
     QStringList visit;
 };
 
@@ -61,9 +64,13 @@ TEST_P(RandomUse, NothingBreaksAndThereIsAlwaysAWayHome) {
     for (int eventsLeft = numberFromEnvironment("KALVO_RANDOM_EVENTS", 600);
          eventsLeft > 0 && !HasFailure();) {
         visit.clear();
+        owed.forgetLesson();
         note(user.setOut());
-        for (; visit.size() <= eventsPerVisit && !app.isShown("portalPage"); --eventsLeft)
+        owed.look();
+        for (; visit.size() <= eventsPerVisit && !app.isShown("portalPage"); --eventsLeft) {
             note(user.act());
+            owed.look();
+        }
 
         app.site.clearFaults();
         app.site.release();

@@ -33,8 +33,11 @@ QVariant WebPage::evaluate(const QString& script) {
     const QJSValue answer = engine->newObject();
     engine->evaluate("(view, script, answer) => view.runJavaScript(script, value => answer.value = value)")
         .call({engine->newQObject(view), script, answer});
-    const bool hasAnswered = waitUntil([&] { return answer.hasProperty("value"); }, 10'000);
-    return hasAnswered ? answer.property("value").toVariant() : QVariant();
+    // A page that goes never answers; a busy machine may take its time.
+    const QVariant address = view->property("url");
+    const bool hasAnswered =
+        waitUntil([&] { return answer.hasProperty("value") || view->property("url") != address; });
+    return hasAnswered && answer.hasProperty("value") ? answer.property("value").toVariant() : QVariant();
 }
 
 void WebPage::waitFor(const QString& expression) {

@@ -13,7 +13,7 @@ public:
     // `viewName` is the objectName of a WebViewItem.
     WebPage(AppDriver& app, QString viewName) : m_app(app), m_viewName(std::move(viewName)) {}
 
-    // Invalid when the page was replaced before it answered.
+    // Waits for the answer. Invalid when the page went before it answered.
     QVariant evaluate(const QString& script);
     // Waits in real time until the script expression is true.
     void waitFor(const QString& expression);
