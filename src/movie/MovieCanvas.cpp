@@ -108,8 +108,10 @@ bool MovieCanvas::update(const Movie& movie, const QTransform& transform, const 
     const auto patches =
         startsAfresh ? std::vector{m_image.rect()} : differences(m_painted, marks, m_image.rect());
     m_painted = std::move(marks);
+    m_repainted = {};
 
     for (const QRect& patch : patches) {
+        m_repainted += patch;
         for (int y = patch.top(); y <= patch.bottom(); ++y)
             std::fill_n(reinterpret_cast<QRgb*>(m_image.scanLine(y)) + patch.left(), patch.width(), 0);
     }

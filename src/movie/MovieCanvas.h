@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QRegion>
 
 #include "movie/paint/Stills.h"
 
@@ -19,12 +20,15 @@ public:
 
     // Null when there is nothing to show.
     const QImage& image() const { return m_image; }
+    // What the last update painted again, in the image's pixels.
+    const QRegion& repainted() const { return m_repainted; }
     // Where the image lies after the transform.
     QRect imageArea() const { return m_imageArea; }
 
 private:
     QImage m_image;
     QRect m_imageArea;
+    QRegion m_repainted;
     QTransform m_transform;
     // Every drawing in the picture, by a hash of all that decides its look.
     QHash<size_t, QRect> m_painted;

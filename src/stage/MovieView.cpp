@@ -5,6 +5,21 @@
 #include <cmath>
 
 namespace kalvo {
+namespace {
+
+// Small enough that a few small moving shapes leave most of a full-screen movie alone.
+constexpr int tileSide = 64;
+
+std::vector<QRect> tilesOf(QSize size) {
+    std::vector<QRect> tiles;
+    for (int y = 0; y < size.height(); y += tileSide) {
+        for (int x = 0; x < size.width(); x += tileSide)
+            tiles.push_back(QRect(x, y, tileSide, tileSide) & QRect({}, size));
+    }
+    return tiles;
+}
+
+}  // namespace
 
 MovieView::MovieView(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
@@ -23,7 +38,6 @@ void MovieView::setMovie(Movie* movie) {
         connect(movie, &QObject::destroyed, this, &MovieView::noteMovieChange);
     }
     m_canvas.clear();
-    m_textureIsStale = true;
     update();
     noteMovieChange();
     measure();
@@ -65,7 +79,6 @@ void MovieView::itemChange(ItemChange change, const ItemChangeData& data) {
         watch(data.window);
     } else if (change == ItemVisibleHasChanged) {
         m_canvas.clear();
-        m_textureIsStale = true;
         update();
         noteMovieChange();
     }
@@ -105,29 +118,53 @@ void MovieView::refresh() {
     // On whole pixels of the screen, or it would be blurred.
     QRectF rect = toCanvas.inverted().mapRect(QRectF(m_canvas.imageArea()));
     rect.moveTopLeft(toScreen.inverted().map(QPointF(toScreen.map(rect.topLeft()).toPoint())));
-    m_textureIsStale |= isPainted;
+    if (isPainted)
+        m_staleArea += m_canvas.repainted();
     if (std::exchange(m_canvasRect, rect) != rect || isPainted)
         update();
     if (isPainted)
         emit painted();
 }
 
-QSGNode* MovieView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
-    auto* node = static_cast<QSGImageNode*>(oldNode);
-    if (m_canvas.image().isNull()) {
+QSGNode* MovieView::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    const QImage& image = m_canvas.image();
+    const std::vector<QRect> tiles = tilesOf(image.size());
+    if (!node || image.size() != m_tiledSize) {
         delete node;
+        node = nullptr;
+        m_tiledSize = image.size();
+        m_staleArea = image.rect();
+    }
+    if (image.isNull())
         return nullptr;
-    }
     if (!node) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
+        node = new QSGNode;
+        for (size_t count = 0; count < tiles.size(); ++count) {
+            QSGImageNode* tileNode = window()->createImageNode();
+            tileNode->setOwnsTexture(true);
+            tileNode->setFiltering(QSGTexture::Linear);
+            node->appendChildNode(tileNode);
+        }
     }
-    if (std::exchange(m_textureIsStale, false) || !oldNode) {
-        node->setTexture(window()->createTextureFromImage(m_canvas.image()));
-        node->setSourceRect(m_canvas.image().rect());
+
+    // Neighbours share their edges, so that no seam shows between them.
+    const auto toItem = [&](QPoint corner) {
+        return QPointF(m_canvasRect.x() + m_canvasRect.width() * corner.x() / image.width(),
+                       m_canvasRect.y() + m_canvasRect.height() * corner.y() / image.height());
+    };
+    QSGNode* child = node->firstChild();
+    for (const QRect& tile : tiles) {
+        auto* tileNode = static_cast<QSGImageNode*>(std::exchange(child, child->nextSibling()));
+        if (m_staleArea.intersects(tile)) {
+            tileNode->setTexture(window()->createTextureFromImage(image.copy(tile)));
+            tileNode->setSourceRect(QRectF(QPointF(), tile.size()));
+        }
+        // Even the same rect has the whole tile drawn again.
+        const QRectF rect(toItem(tile.topLeft()), toItem(tile.bottomRight() + QPoint(1, 1)));
+        if (tileNode->rect() != rect)
+            tileNode->setRect(rect);
     }
-    node->setRect(m_canvasRect);
+    m_staleArea = {};
     return node;
 }
 

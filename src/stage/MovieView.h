@@ -11,7 +11,7 @@ namespace kalvo {
 
 // Shows a content movie, which it does not own. The item's top left corner is the movie's origin,
 // and the movie is not cut to the item. It is painted at the size it has on screen, so it stays
-// sharp under any `scale`, and only when something has changed.
+// sharp under any `scale`, and only where something has changed.
 //
 // Presses go to the clips that take them (see Clip::pressed); all others pass through.
 class MovieView : public QQuickItem {
@@ -67,7 +67,10 @@ private:
 
     MovieCanvas m_canvas;
     bool m_movieIsNewer = false;
-    bool m_textureIsStale = false;
+    // The canvas is shown in tiles, and only those that it has painted again are handed over again,
+    // so that the window draws again no more than what has moved.
+    QRegion m_staleArea;
+    QSize m_tiledSize;
     // What the canvas was painted for.
     QTransform m_toScreen;
     QSize m_screenSize;

@@ -74,6 +74,28 @@ TEST_F(MovieViewTest, PaintsOnlyWhenSomethingChanged) {
     EXPECT_EQ(pixel(110, 80), white);
 }
 
+TEST_F(MovieViewTest, ShowsTheWholePictureWhenOnlyPartsAreDrawnAgain) {
+    // Enlarged, the ground lies on many tiles, and the dot moves from some onto others.
+    const auto moving = std::move(*Movie::fromBytes(*buildMovieFromText(R"(
+        size 100 100; length 12
+        rect 0 0 100 100 fill=#00ff00
+        clip dot_mc 10 10 { rect 0 0 10 10 fill=#0000ff }
+        move dot_mc 1 12 x=60 y=70
+    )")));
+    view.setMovie(moving.get());
+    holder.setScale(4);
+    const QSignalSpy painted(&view, &MovieView::painted);
+    for (int frame = 1; frame <= 4; ++frame) {
+        ASSERT_TRUE(waitUntil([&] { return painted.count() == frame; })) << "frame " << frame;
+        QImage expected(window.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        moving->drawInto(expected, QTransform::fromScale(4, 4) * QTransform::fromTranslate(50, 0));
+        EXPECT_TRUE(window.grabWindow().convertToFormat(QImage::Format_RGB32) == expected)
+            << "frame " << frame;
+        clock.advance(84);
+    }
+}
+
 TEST_F(MovieViewTest, HandsTouchesToTheClipsThatTakeThem) {
     view.setZoom(2);
     QString log;

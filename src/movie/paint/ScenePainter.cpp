@@ -84,7 +84,14 @@ void ScenePainter::paint(const SceneItem& scene, QImage& image, const std::vecto
         return;
     runInPoolAndWait([&] {
         for (const QRect& patch : patches) {
-            Surface surface(image, {}, patch);
+            const QRect area = patch & image.rect();
+            if (area.isEmpty())
+                continue;
+            // A painter works out each path over the whole of its image, whatever the clip, so
+            // it paints a patch through an image of the patch's size on the same pixels.
+            QImage window(image.scanLine(area.top()) + area.left() * image.depth() / 8, area.width(),
+                          area.height(), image.bytesPerLine(), image.format());
+            Surface surface(window, area.topLeft(), area);
             paintItem(scene, surface);
         }
     });
