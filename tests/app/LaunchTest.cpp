@@ -122,6 +122,13 @@ TEST_F(LaunchTest, NamesFromPagesOpenNothingOutsideTheCourse) {
         app.site.putFile("bad.htm", lessonPage(number));
         EXPECT_EQ(launch("content@bad.htm"), "SWVB") << number.data();
     }
+    // The level and the class code name files too.
+    for (const QByteArray values :
+         {R"(var lod = "../../x"; var classcode = "d1";)", R"(var lod = "A/b"; var classcode = "d1";)",
+          R"(var lod = "A"; var classcode = "d\1";)", R"(var lod = "A"; var classcode = "d1%2f..";)"}) {
+        app.site.putFile("bad.htm", R"(var sconum = "ktkk_010101"; )" + values);
+        EXPECT_EQ(launch("content@bad.htm"), "SWVB") << values.data();
+    }
     for (const QByteArray page : {R"(filelistname = "../../etc/pa" requestname = "kiso1_1_test")",
                                   R"(filelistname = "kiso1_testdb" requestname = "kiso1_1_t/..")"}) {
         app.site.putFile("bad.htm", page);

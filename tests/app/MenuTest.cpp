@@ -1,3 +1,5 @@
+#include "app/kalvoMobile.h"
+#include "app/portal/PageCallbacks.h"
 #include "core/AppRoot.h"
 #include "core/SharedData.h"
 #include "support/Test.h"
@@ -6,10 +8,10 @@
 namespace kalvo::test {
 namespace {
 
-// A manifest of the one entry "sco_1".
-QByteArray manifestOf(const QByteArray& address) {
-    return "<manifest><organizations><organization><item identifier='sco_1' identifierref='r'/>"
-           "</organization></organizations><resources><resource identifier='r' href='" +
+// A manifest of one entry, "sco_1" unless named otherwise.
+QByteArray manifestOf(const QByteArray& address, const QByteArray& id = "sco_1") {
+    return "<manifest><organizations><organization><item identifier='" + id +
+           "' identifierref='r'/></organization></organizations><resources><resource identifier='r' href='" +
            address + "'/></resources></manifest>";
 }
 
@@ -32,6 +34,38 @@ TEST(InstalledCourse, PlaysWithoutAServer) {
     EXPECT_TRUE(app.text("tScene").startsWith("1/"));
     app.tap("sceneUI/exitBtn");
     EXPECT_TRUE(app.isShown("fMenuView"));
+}
+
+// Below a file base, a manifest's path could read any file.
+TEST(CourseInAFolder, ShowsNoManifestFromOutsideIt) {
+    const QTemporaryDir folder;
+    AppDriver app;
+    TempFiles files;
+    ASSERT_TRUE(files.write(folder.filePath("course/kalvoAll_imsmanifest.xml"),
+                            manifestOf("../outside.xml", "manifest_1")));
+    ASSERT_TRUE(files.write(folder.filePath("outside.xml"), manifestOf("a_b_c_d_A.htm")));
+    app.settings.qtiSwfMode = true;
+    app.settings.debugLocalhost = true;
+    app.settings.devLocalhostContentsPath = QUrl::fromLocalFile(folder.filePath("course")).toString();
+    app.start();
+    ASSERT_TRUE(app.isShown("row_manifest_1"));
+    const auto setMenuManifest = [&](const QString& path) {
+        static_cast<kalvoMobile&>(app.root()).pageCallbacks().call("setMenuManifest", path);
+    };
+
+    const std::function<void()> openings[] = {
+        [&] { app.tap("row_manifest_1"); },
+        [&] { setMenuManifest("../outside.xml"); },
+        [&] { setMenuManifest("%2e%2e/outside.xml"); },
+        [&] { setMenuManifest("course%2f..%2f..%2foutside.xml"); },
+    };
+    for (const auto& open : openings) {
+        app.tap("fMenuView/headerMenu");
+        open();
+        app.settle();
+        EXPECT_FALSE(app.isShown("row_sco_1"));
+        EXPECT_TRUE(app.isShown("noList"));
+    }
 }
 
 class MenuTest : public testing::Test {

@@ -73,7 +73,10 @@ std::optional<LessonChoice> LessonChoice::fromStartPage(const QString& page) {
     const auto number = scriptValue(page, "sconum");
     const auto level = scriptValue(page, "lod");
     const auto classCode = scriptValue(page, "classcode");
-    if (!number || !level || !classCode || !isPlainName(*number))
+    // The level and the class code name files too, the workbook's among them; either may be empty.
+    const auto isPlainOrEmpty = [](const QString& text) { return text.isEmpty() || isPlainName(text); };
+    if (!number || !level || !classCode || !isPlainName(*number) || !isPlainOrEmpty(*level) ||
+        !isPlainOrEmpty(*classCode))
         return std::nullopt;
     return LessonChoice{*number, number->section('_', 0, 0), *level, *classCode};
 }

@@ -62,10 +62,11 @@ private:
 };
 
 // Names and paths from pages become addresses and file paths, and must not lead elsewhere.
-// A lesson number or a data file's name: letters, digits, "_", "-" and ".", never "..".
+// A lesson number, a level, a class code or a data file's name: letters, digits, "_", "-" and ".",
+// never "..".
 bool isPlainName(const QString& name);
-// A page path below the content root may hold "/", but never ".." or a backslash, not even
-// percent-encoded.
+// A page path or a manifest's address below the content root may hold "/", but never ".." or a
+// backslash, not even percent-encoded.
 bool isPagePathBelow(const QString& path);
 
 // The view of the activity that a page path names; empty when it names none.

@@ -1,6 +1,7 @@
 #include "app/menu/fMenuView.h"
 
 #include "app/launch/ContentLauncher.h"
+#include "app/launch/LaunchTexts.h"
 #include "app/menu/Manifest.h"
 #include "core/AppRoot.h"
 #include "core/Debug.h"
@@ -35,6 +36,12 @@ void fMenuView::loadCourseManifest() {
 void fMenuView::loadManifestFunc(const QString& path) {
     if (m_manifest)
         m_manifest->cancel();
+    if (!isPagePathBelow(path)) {
+        doDebug("The manifest was not loaded: its path leads out of the content");
+        m_loading = false;
+        m_listVisible = false;
+        return emit changed();
+    }
     m_manifest = Http::instance().get(m_siteUrl + '/' + path, this, [this](Result<QByteArray> bytes) {
         Result<MyObj> root = bytes ? readManifest(*bytes) : bytes.error();
         if (root)
