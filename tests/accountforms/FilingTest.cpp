@@ -165,6 +165,90 @@ TEST_P(SizedFormTest, TheMailFormChecksBothEntriesFilesAndMails) {
                         body + "\n-----------"));
 }
 
+// Whatever the acknowledgement mail's answer, and however long it takes, the office is told the truth
+// of it, and the thanks page follows the case alone.
+TEST_F(FormTest, TheOfficeNoticeSaysWhetherTheAcknowledgementWentOut) {
+    using site::Fault;
+    const struct {
+        const char* name;
+        std::optional<Fault> fault;  // of the acknowledgement; held ones answer after the case is made
+        bool mailed;
+    } outcomes[] = {{"sent", std::nullopt, true},
+                    {"failed", Fault::soapFault, false},
+                    {"sent late", Fault::delayed, true},
+                    {"timed out", Fault::unanswered, false}};
+    const struct {
+        const char* id;
+        const char* picture;
+        std::function<void()> fill;
+        QString start;  // up to the remark
+        QString ownRemark;
+        QString acknowledgement;
+    } forms[] = {
+        {"chg_mail", "mail", [this] { fillMailForm(); },
+         "\n講座名: 総合通信\n受講者ID: K2026001\n氏名:山田 太郎\n"
+         "申込メールアドレス: taro.yamada@example.com\n変更希望メールアドレス: new@example.org\n",
+         "", "山田 太郎 様\n\nメールアドレスの変更を受け付けました。"},
+        {"chrge_info", "supervisor",
+         [this] {
+             fill({{"New_Tanto_LastName__c", "佐藤"},
+                   {"New_Tanto_FirstName__c", "花子"},
+                   {"New_Zip__c1", "530"},
+                   {"New_Zip__c2", "0001"}});
+             app.choose("New_Address1__c", 27);
+             fill({{"New_Phone__c1", "06"},
+                   {"New_Phone__c2", "0000"},
+                   {"New_Phone__c3", "0001"},
+                   {"New_Email__c1", "hanako"},
+                   {"New_Email__c2", "example.org"}});
+         },
+         "\n教育担当者ID: K2026001\n現在の担当者名: 山田 太郎\n新担当者名: 佐藤 花子\n",
+         "その他の基本情報変更箇所も確認してください。",
+         "佐藤 花子 様\n\n山田 太郎 様（K2026001）からの変更を受け付けました。"},
+    };
+    const auto notices = [this] {
+        QStringList bodies;
+        for (const site::Mail& mail : app.site.mails())
+            if (mail.to == "office@kalvo.example")
+                bodies << mail.body;
+        return bodies;
+    };
+    for (const auto& form : forms) {
+        for (const auto& outcome : outcomes) {
+            SCOPED_TRACE(std::string(form.id) + ", " + outcome.name);
+            app.site.clearFaults();
+            if (outcome.fault)
+                app.site.fail(*outcome.fault, {.operation = "email2", .nth = 1});
+            const qsizetype earlier = notices().size();
+            app.launch(form.id);
+            form.fill();
+            tapInForm("next_btn");
+            submit();
+            ASSERT_TRUE(app.isShown("thanks"));
+            const bool isLate = outcome.fault == Fault::delayed || outcome.fault == Fault::unanswered;
+            ASSERT_EQ(app.heldRequests(), isLate ? 1 : 0);
+            if (isLate) {
+                EXPECT_EQ(notices().size(), earlier);
+                app.site.release();
+                app.advance(60'000);
+            }
+            EXPECT_EQ(app.text("thanks/detail"), QString(outcome.mailed ? mailedThanks : unmailedThanks));
+            const QString remark = outcome.mailed ? "備考：受付案内のメールは送信済みです。"
+                                                  : "備考：受付案内のメールは手動で送信してください。";
+            const QString heading = outcome.mailed ? "送信済みメール：" : "未送信のメール：";
+            const QString notice = form.start + remark + form.ownRemark + "\n\n" + heading +
+                                   "\n-----------\n" + form.acknowledgement + "\n-----------";
+            EXPECT_EQ(notices().mid(earlier), QStringList{notice});
+            if (outcome.fault == Fault::soapFault) {
+                const QString name = form.picture + QString("-notice-unmailed");
+                saveScreen(name);
+                (void)app.files.write(buildPath("screens/accountforms/" + name + ".txt"),
+                                      notices().value(earlier).toUtf8());
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, SizedFormTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Phone" : "Tablet"; });
 

@@ -22,7 +22,7 @@ TEST_F(FormTest, AFaultAtEachCallEndsOnTheRightPageOrPopup) {
         {Fault::soapFault, {.operation = "create"}, "", "alertCustom", 0, 0},
         {Fault::saveFailure, {.operation = "create"}, "", "alertCustom", 0, 0},
         {Fault::soapFault, {.operation = "email2"}, "", "thanks", 1, 0},
-        {Fault::delayed, {.operation = "email2", .nth = 1}, "", "thanks", 1, 1},
+        {Fault::delayed, {.operation = "email2", .nth = 1}, "", "thanks", 1, 0},
         {Fault::soapFault, {.operation = "copyCase2"}, "", "mailFailure", 1, 1},
     };
     for (const auto& row : cases) {

@@ -12,6 +12,21 @@ namespace {
 constexpr auto webService = "FlexWebService";
 constexpr int newAddressSet = 5;
 
+// The remark tells the office whether the learner has the acknowledgement mail or is to be sent it by
+// hand. A form that writes one quotes it, under a heading that says which.
+QString noticeBody(const QStringList& lines, const QString& ownRemark, const std::optional<QString>& mail,
+                   bool mailed) {
+    QString body = '\n' + lines.join('\n') + '\n';
+    body += mailed ? "備考：受付案内のメールは送信済みです。"
+                   : "備考：受付案内のメールは手動で送信してください。";
+    body += ownRemark;
+    if (mail) {
+        body += mailed ? "\n\n送信済みメール：" : "\n\n未送信のメール：";
+        body += "\n-----------\n" + *mail + "\n-----------";
+    }
+    return body;
+}
+
 }  // namespace
 
 AccountForm::AccountForm(FormDescription form, const FormSettings& settings)
@@ -46,7 +61,8 @@ QVariantMap AccountForm::layout() const {
 }
 
 QString AccountForm::thanksText() const {
-    return !m_form.acknowledgement || m_acknowledged ? m_form.thanksText : form::unmailedThanksText;
+    return !m_form.acknowledgement || m_acknowledgement == Acknowledgement::Sent ? m_form.thanksText
+                                                                                 : form::unmailedThanksText;
 }
 
 QVariantMap AccountForm::inputs() const {
@@ -128,17 +144,19 @@ void AccountForm::afterProceed() {
 }
 
 void AccountForm::handleSaveResult(const QString& requestId) {
-    QString notice = '\n' + m_form.noticeLines(m_data).join('\n');
+    m_notice = {.lines = m_form.noticeLines(m_data)};
     if (m_form.acknowledgement) {
-        const QString body = m_form.acknowledgement(m_data);
-        sendMail(m_data.newEmail(), m_data.subject, body, [this] {
-            m_acknowledged = true;
+        m_notice.acknowledgement = m_form.acknowledgement(m_data);
+        m_acknowledgement = Acknowledgement::Awaited;
+        sendMail(m_data.newEmail(), m_data.subject, *m_notice.acknowledgement, [this](bool sent) {
+            m_acknowledgement = sent ? Acknowledgement::Sent : Acknowledgement::Failed;
             emit changed();
+            sendNoticeWhenDue();
         });
-        notice += "\n\n送信済みメール：\n-----------\n" + body + "\n-----------";
     }
-    const auto onCopied = [this, notice](const QString&) {
-        sendMail(m_settings.send_to, m_form.noticeSubject, notice);
+    const auto onCopied = [this](const QString&) {
+        m_notice.isDue = true;
+        sendNoticeWhenDue();
         turnTo(Thanks);
     };
     m_force.execute(webService, "copyCase2", {{"ids", requestId}}, onCopied, [this](const CrmFault& fault) {
@@ -147,17 +165,31 @@ void AccountForm::handleSaveResult(const QString& requestId) {
     });
 }
 
+// Once the case exists and the acknowledgement mail has answered; the thanks page does not wait for it.
+void AccountForm::sendNoticeWhenDue() {
+    if (!m_notice.isDue || m_acknowledgement == Acknowledgement::Awaited)
+        return;
+    m_notice.isDue = false;
+    sendMail(m_settings.send_to, m_form.noticeSubject,
+             noticeBody(m_notice.lines, m_form.noticeRemark, m_notice.acknowledgement,
+                        m_acknowledgement == Acknowledgement::Sent));
+}
+
 void AccountForm::sendMail(const QString& to, const QString& subject, const QString& body,
-                           const std::function<void()>& onSent) {
-    const auto onResult = [this, onSent](const QString& result) {
+                           const std::function<void(bool sent)>& onAnswered) {
+    const auto onResult = [this, onAnswered](const QString& result) {
         trace("email2", result);
-        if (onSent)
-            onSent();
+        if (onAnswered)
+            onAnswered(true);
         if (m_settings.debug && !m_form.debugsInAlertBox)
             m_popups.open(FormPopups::AlertCustom, "管理者にメール送信" + result);
     };
-    m_force.execute(webService, "email2", {{"e", to}, {"s", subject}, {"b", body}}, onResult,
-                    [](const CrmFault& fault) { trace("email2", fault.dump()); });
+    const auto onFault = [onAnswered](const CrmFault& fault) {
+        trace("email2", fault.dump());
+        if (onAnswered)
+            onAnswered(false);
+    };
+    m_force.execute(webService, "email2", {{"e", to}, {"s", subject}, {"b", body}}, onResult, onFault);
 }
 
 void AccountForm::setFiling(Filing filing) {

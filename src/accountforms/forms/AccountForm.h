@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QVariantMap>
+#include <optional>
 
 #include "accountforms/crm/SubApplication.h"
 #include "accountforms/forms/FormLookup.h"
@@ -56,13 +57,22 @@ signals:
 
 private:
     enum class Filing { Idle, WaitingForLookup, InFlight };
+    // What the office notice tells of the acknowledgement mail, and so waits for.
+    enum class Acknowledgement { None, Awaited, Sent, Failed };
+    // The office notice, written when the request is saved and due once its case exists.
+    struct Notice {
+        QStringList lines;
+        std::optional<QString> acknowledgement;
+        bool isDue = false;
+    };
 
     void onLookupProgress();
     void handleFault(const CrmFault& fault);
     void afterProceed();
     void handleSaveResult(const QString& requestId);
+    void sendNoticeWhenDue();
     void sendMail(const QString& to, const QString& subject, const QString& body,
-                  const std::function<void()>& onSent = {});
+                  const std::function<void(bool sent)>& onAnswered = {});
     void setFiling(Filing filing);
     void turnTo(Page page);
 
@@ -74,7 +84,8 @@ private:
     QStringList m_prefectures;
     Page m_page = Input;
     Filing m_filing = Filing::Idle;
-    bool m_acknowledged = false;
+    Acknowledgement m_acknowledgement = Acknowledgement::None;
+    Notice m_notice;
 };
 
 }  // namespace kalvo

@@ -45,7 +45,10 @@ struct FormDescription {
     // The body of the acknowledgement mail; not set in a form that sends none.
     FromData<QString> acknowledgement;
     QString noticeSubject;
+    // The office notice's lines on the request. The remark on the acknowledgement mail follows them,
+    // then the form's own remark.
     FromData<QStringList> noticeLines;
+    QString noticeRemark;
 };
 
 // The change of the training supervisor, of the address and phone, and of the mail address.

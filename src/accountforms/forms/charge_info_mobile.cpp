@@ -73,8 +73,7 @@ QString acknowledgement(const FormData& data) {
 
 QStringList noticeLines(const FormData& data) {
     return {"教育担当者ID: " + data.userLMSID, "現在の担当者名: " + data.fullName(),
-            "新担当者名: " + data.value(lastName) + ' ' + data.value(firstName),
-            "備考：受付案内のメールは送信済みです。その他の基本情報変更箇所も確認してください。"};
+            "新担当者名: " + data.value(lastName) + ' ' + data.value(firstName)};
 }
 
 }  // namespace
@@ -105,6 +104,7 @@ FormDescription charge_info_mobile(const FormSettings& settings) {
         .acknowledgement = acknowledgement,
         .noticeSubject = "教育担当者の変更手続のお知らせ",
         .noticeLines = noticeLines,
+        .noticeRemark = "その他の基本情報変更箇所も確認してください。",
     };
 }
 

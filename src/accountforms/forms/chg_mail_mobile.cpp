@@ -40,12 +40,9 @@ QString acknowledgement(const FormData& data) {
 }
 
 QStringList noticeLines(const FormData& data) {
-    return {"講座名: " + data.Subname.value_or(""),
-            "受講者ID: " + data.userLMSID,
-            "氏名:" + data.fullName(),
+    return {"講座名: " + data.Subname.value_or(""), "受講者ID: " + data.userLMSID, "氏名:" + data.fullName(),
             "申込メールアドレス: " + data.CurrentEmail.value_or(""),
-            "変更希望メールアドレス: " + data.newEmail(),
-            "備考：受付案内のメールは送信済みです。"};
+            "変更希望メールアドレス: " + data.newEmail()};
 }
 
 }  // namespace

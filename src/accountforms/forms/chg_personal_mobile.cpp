@@ -23,8 +23,8 @@ std::vector<CrmRecord::Field> requestFields(const FormData& data, const QString&
 }
 
 QStringList noticeLines(const FormData& data) {
-    return {"講座名: " + data.Subname.value_or(""), "受講者ID: " + data.userLMSID, "氏名: " + data.fullName(),
-            "備考：受付案内のメールは手動で送信してください。"};
+    return {"講座名: " + data.Subname.value_or(""), "受講者ID: " + data.userLMSID,
+            "氏名: " + data.fullName()};
 }
 
 }  // namespace
