@@ -3,7 +3,8 @@ import QtQuick.Dialogs
 import Kalvo.App
 import Kalvo.Stage
 
-// Asks where to save a file, and opens as soon as it is made. Says so when the file could not be saved.
+// Asks where to save a file, and opens as soon as it is made. Asks before a file is replaced, and says
+// so when the file could not be saved.
 Item {
     id: root
 
@@ -20,6 +21,9 @@ Item {
         acceptLabel: "保存"
         rejectLabel: "キャンセル"
         fileMode: FileDialog.SaveFile
+        // The app asks itself, since Qt's own dialog does not: a system dialog would ask a second time.
+        // Qt 6.4 describes this property to qmllint without its type.
+        options: FileDialog.DontConfirmOverwrite // qmllint disable type
         selectedFile: root.suggestedFile
         onAccepted: root.app.desktop.chooseSavePath(selectedFile, currentFolder)
     }
@@ -30,6 +34,25 @@ Item {
         }
 
         target: root.app.desktop
+    }
+
+    AppPopup {
+        objectName: "replaceQuestion"
+        visible: root.app.desktop.fileToReplace !== ""
+        title: "同じ名前のファイルがあります"
+        message: "「" + root.app.desktop.fileToReplace + "」は既にあります。置き換えますか？"
+
+        AppButton {
+            objectName: "keepBtn"
+            text: "キャンセル"
+            onClicked: root.app.desktop.keepFile()
+        }
+        AppButton {
+            objectName: "replaceBtn"
+            kind: AppButton.Primary
+            text: "置き換える"
+            onClicked: root.app.desktop.replaceFile()
+        }
     }
 
     AppPopup {
