@@ -59,8 +59,10 @@ void Desktop::chooseSavePath(const QUrl& file, const QUrl& folder) {
     QString path = chosenPath(file, folder);
     if (QFileInfo(path).suffix().isEmpty() && !m_extension.isEmpty())
         path += '.' + m_extension;
-    if (QFileInfo(path).isFile())
-        return setPathToReplace(path);
+    if (QFileInfo(path).isFile()) {
+        setPathToReplace(path);
+        return emit replaceAsked(QUrl::fromLocalFile(path));
+    }
     emit savePathChosen(path);
 }
 
@@ -72,10 +74,7 @@ void Desktop::replaceFile() {
 }
 
 void Desktop::keepFile() {
-    if (const QString path = m_pathToReplace; !path.isEmpty()) {
-        setPathToReplace({});
-        emit savePathAsked(QUrl::fromLocalFile(path));
-    }
+    setPathToReplace({});
 }
 
 QString Desktop::fileToReplace() const {

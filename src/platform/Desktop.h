@@ -27,8 +27,8 @@ public:
 
     // The main window shows the dialog on savePathAsked() and answers with what it chose, in the
     // folder that it showed last. A name without an extension gets the suggested name's. A file that
-    // is already there stays untouched until the user answers: replaceFile() saves over it, and
-    // keepFile() shows the dialog again with that name.
+    // is already there stays untouched until the user answers replaceAsked(): replaceFile() saves over
+    // it, and keepFile() leaves it, for the dialog to show that name again.
     Q_INVOKABLE void chooseSavePath(const QUrl& file, const QUrl& folder);
     Q_INVOKABLE void replaceFile();
     Q_INVOKABLE void keepFile();
@@ -38,6 +38,7 @@ signals:
     void savePathAsked(const QUrl& suggestedFile);
     void savePathChosen(const QString& path);
     void saveFailed(const QString& path);
+    void replaceAsked(const QUrl& file);
     void fileToReplaceChanged();
 
 protected:

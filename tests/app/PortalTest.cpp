@@ -206,6 +206,9 @@ TEST_F(PortalTest, AsksBeforeSavingOverAFile) {
     EXPECT_EQ(app.text("replaceQuestion/popupMessage"), "「名簿.csv」は既にあります。置き換えますか？");
     EXPECT_EQ(fileText(), "kept");
     savePage("portal-save-replace");
+    // The question stands over the dialog, which keeps the name.
+    EXPECT_TRUE(app.isShown("fileNameTextField"));
+    EXPECT_EQ(app.text("fileNameTextField"), "名簿.csv");
 
     app.tap("replaceQuestion/keepBtn");
     EXPECT_FALSE(app.isShown("replaceQuestion"));
