@@ -160,6 +160,7 @@ TEST_F(PortalTest, SavesTheLearnerListWhereTheUserChooses) {
          documents + "/sub/list.csv"},
         {[&] { app.type("fileNameTextField", app.files.storagePath("elsewhere/list.csv")); },
          app.files.storagePath("elsewhere/list.csv")},
+        {[&] { app.type("fileNameTextField", "sub/名簿"); }, documents + "/sub/名簿.csv"},
     };
     QList<QByteArray> written;
     for (const auto& [choose, path] : choices) {
@@ -170,19 +171,57 @@ TEST_F(PortalTest, SavesTheLearnerListWhereTheUserChooses) {
         const Result<QByteArray> file = app.files.read(path);
         written << (file ? *file : "nothing at " + path.toUtf8());
     }
-    EXPECT_EQ(app.desktop.suggestedNames, QStringList(4, "kalvolist2026415.csv"));
+    EXPECT_EQ(app.desktop.suggestedNames, QStringList(5, "kalvolist2026415.csv"));
     EXPECT_TRUE(written[0].startsWith("\"LMS ID\",\"受講者名\","));
     EXPECT_TRUE(QString(written[0]).contains("\n\rK2026003, 鈴木 健, 総合通信 標準クラス, , "));
-    EXPECT_EQ(written, QList<QByteArray>(4, written[0]));
+    EXPECT_EQ(written, QList<QByteArray>(5, written[0]));
     (void)app.files.write(buildPath("screens/app/portal-save-dialog.csv"), written[1]);
 
     app.files.refusesWrite = [](const QString&) { return true; };
     openSaveDialog();
     app.tapAt(dialogButton("保存"));
+    app.tap("replaceQuestion/replaceBtn");  // the first choice's file is still there
     EXPECT_TRUE(app.text("saveFailed/popupMessage").contains(documents + "/kalvolist2026415.csv"));
     app.saveScreen("app/portal-save-failed");
     app.tap("saveFailed/okBtn");
     EXPECT_FALSE(app.isShown("saveFailed"));
+}
+
+TEST_F(PortalTest, AsksBeforeSavingOverAFile) {
+    const auto restoreLocale = qScopeGuard([locale = QLocale()] { QLocale::setDefault(locale); });
+    const JapaneseQtTexts japanese;
+    signInOnPortal();
+    app.tapOnPortal("#tab-learners");
+    const QString path = app.files.storagePath("Documents/sub/名簿.csv");
+    ASSERT_TRUE(app.files.write(path, "kept"));
+    const auto fileText = [&] {
+        const Result<QByteArray> file = app.files.read(path);
+        return file ? *file : QByteArray("nothing");
+    };
+
+    // The name is checked once it has its extension.
+    openSaveDialog();
+    app.type("fileNameTextField", "sub/名簿");
+    app.tapAt(dialogButton("保存"));
+    EXPECT_EQ(app.text("replaceQuestion/popupMessage"), "「名簿.csv」は既にあります。置き換えますか？");
+    EXPECT_EQ(fileText(), "kept");
+    savePage("portal-save-replace");
+    // The question stands over the dialog, which keeps the name.
+    EXPECT_TRUE(app.isShown("fileNameTextField"));
+    EXPECT_EQ(app.text("fileNameTextField"), "名簿.csv");
+
+    app.tap("replaceQuestion/keepBtn");
+    EXPECT_FALSE(app.isShown("replaceQuestion"));
+    app.waitFor([&] { return app.isShown("fileDialogDelegate0"); }, "the save dialog's list");
+    EXPECT_EQ(app.text("fileNameTextField"), "名簿.csv");
+    EXPECT_NO_THROW(dialogButton("名簿.csv"));  // the list of the folder that was chosen
+    EXPECT_EQ(fileText(), "kept");
+
+    app.tapAt(dialogButton("保存"));
+    app.tap("replaceQuestion/replaceBtn");
+    EXPECT_FALSE(app.isShown("replaceQuestion"));
+    EXPECT_FALSE(app.isShown("saveFailed"));
+    EXPECT_TRUE(fileText().startsWith("\"LMS ID\","));
 }
 
 TEST_F(PortalTest, TheStartPageComesBackThreeSecondsAfterSigningOut) {
