@@ -51,14 +51,13 @@ bool waitUntil(const std::function<bool()>& condition, int limitMs) {
 
 }  // namespace kalvo::test
 
-// Read by the leak checker, when there is one. The font library keeps its settings until the end
-// in a form that the checker cannot follow.
-extern "C" [[gnu::weak]] const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
-}
-
+// Read by the leak checker, when there is one.
 extern "C" const char* __lsan_default_options() {
+#ifdef KALVO_LEAK_SUPPRESSIONS
+    return "print_suppressions=0:suppressions=" KALVO_LEAK_SUPPRESSIONS;
+#else
     return "print_suppressions=0";
+#endif
 }
 
 // The web engine frees some objects of its own under the size of their base class.
