@@ -83,12 +83,13 @@ TEST_F(HttpTest, APostIsNeverSentTwice) {
     EXPECT_EQ(received, 1);
 }
 
-TEST_F(HttpTest, GivesUpAfterAMinuteWithoutProgress) {
-    getFromServer(&owner);
+TEST_F(HttpTest, GivesUpAfterAMinuteWithoutProgressAndLetsTheConnectionGo) {
+    QTcpSocket* socket = getFromServer(&owner);
     clock.advance(59'999);
     EXPECT_FALSE(outcome);
     clock.advance(1);
     EXPECT_EQ(bodyOrError(), "error");
+    EXPECT_TRUE(waitUntil([&] { return socket->state() == QTcpSocket::UnconnectedState; }));
 }
 
 TEST_F(HttpTest, ACallEndsWithItsOwner) {
