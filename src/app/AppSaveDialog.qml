@@ -21,6 +21,13 @@ Rectangle {
 
     function reopen() {
         visible = true;
+        takeKeys();
+    }
+
+    // Keys go to the name, and not to the page beneath.
+    function takeKeys() {
+        nameField.forceActiveFocus();
+        nameField.selectAll();
     }
 
     function close() {
@@ -39,6 +46,7 @@ Rectangle {
     objectName: "saveDialog"
     color: Theme.scrim
     Keys.onEscapePressed: cancel()
+    Component.onCompleted: takeKeys()
 
     InputBlocker {}
 

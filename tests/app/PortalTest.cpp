@@ -162,7 +162,11 @@ TEST_F(PortalTest, SavesTheLearnerListWhereTheUserChooses) {
         {[&] { app.type("fileNameField", "sub/名簿"); }, documents + "/sub/名簿.csv"},
         {[&] { app.type("fileNameField", app.files.storagePath("elsewhere/list.csv")); },
          app.files.storagePath("elsewhere/list.csv")},
-        {[&] { app.type("fileNameField", "enter"); }, documents + "/enter.csv", true},
+        {[&] {
+             app.type("fileNameField", "enter");
+             openFolder("empty");
+         },
+         documents + "/empty/enter.csv", true},
     };
     QList<QByteArray> written;
     for (const auto& [choose, path, byEnter] : choices) {
@@ -193,8 +197,12 @@ TEST_F(PortalTest, SavesTheLearnerListWhereTheUserChooses) {
     }
     app.tap("cancelBtn");
     EXPECT_FALSE(app.isShown("saveDialog"));
+    // Keys go to the dialog as soon as it opens.
+    openSaveDialog();
+    app.pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(app.isShown("saveDialog"));
     EXPECT_EQ(QDir(documents).entryList(QDir::Files),
-              (QStringList{"enter.csv", "kalvolist2026415.csv", "list.csv", typedName}));
+              (QStringList{"kalvolist2026415.csv", "list.csv", typedName}));
 }
 
 TEST_F(PortalTest, TheNameStaysWhileTheUserMovesBetweenFolders) {
