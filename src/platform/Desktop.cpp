@@ -83,10 +83,8 @@ void Desktop::chooseSaveFile(const QUrl& file) {
 void Desktop::choose(const QString& path) {
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).isFile()) {
-        setPathToReplace(path);
-        return emit replaceAsked(QUrl::fromLocalFile(path));
-    }
+    if (QFileInfo(path).isFile())
+        return setPathToReplace(path);
     saveAt(path);
 }
 

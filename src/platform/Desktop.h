@@ -43,8 +43,8 @@ public:
 
     // The main window shows a dialog on savePathAsked() and answers with a name typed in the folder
     // on show, or with the file that the system's dialog chose. A file that is already there stays
-    // untouched until the user answers replaceAsked(): replaceFile() saves over it, and keepFile()
-    // leaves it, for the dialog to go on.
+    // untouched while fileToReplace names it, until the user answers: replaceFile() saves over it,
+    // and keepFile() leaves it, for the dialog to go on.
     Q_INVOKABLE void chooseSavePath(const QUrl& folder, const QString& name);
     Q_INVOKABLE void chooseSaveFile(const QUrl& file);
     Q_INVOKABLE void replaceFile();
@@ -57,7 +57,6 @@ signals:
     // Just before the file is written; saveFailed() follows when it could not be.
     void savePathChosen(const QString& path);
     void saveFailed(const QString& path);
-    void replaceAsked(const QUrl& file);
     void fileToReplaceChanged();
 
 protected:
