@@ -8,10 +8,6 @@ namespace kalvo {
 class JapaneseQtTexts : public QTranslator {
 public:
     JapaneseQtTexts();
-
-    QString translate(const char* context, const char* source, const char* disambiguation,
-                      int count) const override;
-    bool isEmpty() const override { return false; }
 };
 
 }  // namespace kalvo

@@ -13,19 +13,6 @@ Window {
     color: Theme.ground
     minimumWidth: 360
     minimumHeight: 320
-    // For the dialogs that Qt draws itself.
-    palette {
-        window: Theme.surface
-        windowText: Theme.text
-        text: Theme.text
-        light: Theme.ground
-        mid: Theme.line
-        dark: Theme.lineStrong
-        button: Theme.primarySoft
-        buttonText: Theme.primary
-        highlight: Theme.primaryLight
-    }
-
     NoViewScreen {
         anchors.fill: parent
         visible: root.app.showsNoView
@@ -104,9 +91,9 @@ Window {
     }
 
     Connections {
-        function onSavePathAsked(file: url) {
+        function onSavePathAsked(folder: url, suggestedName: string) {
             saveDialog.source = "";
-            saveDialog.setSource("SaveDialog.qml", { "app": root.app, "suggestedFile": file });
+            saveDialog.setSource("SaveDialog.qml", { "app": root.app, "folder": folder, "name": suggestedName });
         }
 
         target: root.app.desktop

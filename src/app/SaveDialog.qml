@@ -1,96 +1,59 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Dialogs
 import Kalvo.App
 import Kalvo.Stage
 
-// Asks where to save a file, and opens as soon as it is made. Asks before a file is replaced, and says
-// so when the file could not be saved.
+// Asks where to save a file, and opens as soon as it is made: in the system's own dialog where there
+// is one, and in the app's otherwise. Asks before a file is replaced, and says so when the file could
+// not be saved, to let the user choose again.
 Item {
     id: root
 
     required property KalvoMobile app
-    required property url suggestedFile
+    required property url folder
+    required property string name
     property string failedPath
-    // Qt's own dialog is drawn in this window, and the question stands over it. A system dialog is a
-    // window of its own that would hide the question: it closes first, and opens again on キャンセル.
-    property bool isDrawnHere
-    property url fileInQuestion
+    // Either dialog: both open again with reopen() and close with close().
+    readonly property var chooser: dialog.item
 
-    function showDialog(file: url) {
-        dialog.selectedFile = file;
-        dialog.open();
-        root.isDrawnHere = Overlay.overlay.visibleChildren.length > 0;
-    }
-
-    Component.onCompleted: showDialog(suggestedFile)
-
-    FileDialog {
+    Loader {
         id: dialog
 
-        title: "ファイルの保存"
-        acceptLabel: "保存"
-        rejectLabel: "キャンセル"
-        fileMode: FileDialog.SaveFile
-        // The app asks itself, since Qt's own dialog does not: a system dialog would ask a second time.
-        // Qt 6.4 describes this property to qmllint without its type.
-        options: FileDialog.DontConfirmOverwrite // qmllint disable type
-        onAccepted: root.app.desktop.chooseSavePath(selectedFile, currentFolder)
+        anchors.fill: parent
+        Component.onCompleted: setSource(root.app.desktop.hasSaveDialog ? "SystemSaveDialog.qml" : "AppSaveDialog.qml",
+                                         { "app": root.app, "folder": root.folder, "name": root.name })
     }
 
     Connections {
-        function onSaveFailed(path: string) {
-            root.failedPath = path;
+        function onSavePathChosen() {
+            root.chooser.close();
         }
 
-        function onReplaceAsked(file: url) {
-            root.fileInQuestion = file;
-            // The dialog closes once its answer has been handled. Qt 6.4 describes callLater to qmllint
-            // as a property.
-            if (root.isDrawnHere)
-                Qt.callLater(root.showDialog, file); // qmllint disable type
-            question.open();
+        function onSaveFailed(path: string) {
+            root.failedPath = path;
         }
 
         target: root.app.desktop
     }
 
-    Popup {
-        id: question
+    AppPopup {
+        objectName: "replaceQuestion"
+        visible: root.app.desktop.fileToReplace !== ""
+        title: "同じ名前のファイルがあります"
+        message: "「" + root.app.desktop.fileToReplace + "」は既にあります。置き換えますか？"
 
-        parent: Overlay.overlay
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        z: 1
-        padding: 0
-        background: null
-        closePolicy: Popup.NoAutoClose
-
-        contentItem: AppPopup {
-            objectName: "replaceQuestion"
-            title: "同じ名前のファイルがあります"
-            message: "「" + root.app.desktop.fileToReplace + "」は既にあります。置き換えますか？"
-
-            AppButton {
-                objectName: "keepBtn"
-                text: "キャンセル"
-                onClicked: {
-                    question.close();
-                    root.app.desktop.keepFile();
-                    if (!dialog.visible)
-                        root.showDialog(root.fileInQuestion);
-                }
+        AppButton {
+            objectName: "keepBtn"
+            text: "キャンセル"
+            onClicked: {
+                root.app.desktop.keepFile();
+                root.chooser.reopen();
             }
-            AppButton {
-                objectName: "replaceBtn"
-                kind: AppButton.Primary
-                text: "置き換える"
-                onClicked: {
-                    question.close();
-                    dialog.close();
-                    root.app.desktop.replaceFile();
-                }
-            }
+        }
+        AppButton {
+            objectName: "replaceBtn"
+            kind: AppButton.Primary
+            text: "置き換える"
+            onClicked: root.app.desktop.replaceFile()
         }
     }
 
@@ -105,7 +68,10 @@ Item {
             width: 100
             kind: AppButton.Primary
             text: "OK"
-            onClicked: root.failedPath = ""
+            onClicked: {
+                root.failedPath = "";
+                root.chooser.reopen();
+            }
         }
     }
 }

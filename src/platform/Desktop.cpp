@@ -1,30 +1,18 @@
 #include "platform/Desktop.h"
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformtheme.h>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include "platform/Http.h"
+#include "platform/SavePath.h"
 #include "platform/Trace.h"
 
 namespace kalvo {
-
-namespace {
-
-QString chosenPath(const QUrl& file, const QUrl& folder) {
-    if (file.isLocalFile())
-        return file.toLocalFile();
-    // Qt's own dialog gives a typed name as a bare path: the folder's, "/" and the name, which may
-    // itself be a path.
-    const QString typed = QUrl::fromPercentEncoding(file.toString(QUrl::FullyEncoded).toUtf8());
-    const QString folderPath = folder.toLocalFile();
-    const bool isInFolder = !folderPath.isEmpty() && typed.startsWith(folderPath + '/');
-    const QString name = isInFolder ? typed.sliced(folderPath.size() + 1) : typed;
-    return QDir::cleanPath(QDir(folderPath).absoluteFilePath(name));
-}
-
-}  // namespace
 
 Desktop& Desktop::standard() {
     static Desktop desktop;
@@ -37,17 +25,11 @@ void Desktop::openUrl(const QUrl& url) {
 }
 
 void Desktop::askSavePath(const QString& suggestedName, QObject* owner, SaveCallback save) {
-    disconnect(m_openQuestion);
     setPathToReplace({});
     m_extension = QFileInfo(suggestedName).suffix();
-    const auto saveThere = [this, save = std::move(save)](const QString& path) {
-        if (const Status saved = save(path); !saved) {
-            trace("Could not save", path, ":", saved.error().message);
-            emit saveFailed(path);
-        }
-    };
-    m_openQuestion = connect(this, &Desktop::savePathChosen, owner, saveThere, Qt::SingleShotConnection);
-    emit savePathAsked(QUrl::fromLocalFile(QDir(saveFolder()).filePath(suggestedName)));
+    m_owner = owner;
+    m_save = std::move(save);
+    emit savePathAsked(QUrl::fromLocalFile(saveFolder()), suggestedName);
 }
 
 QString Desktop::saveFolder() const {
@@ -55,26 +37,83 @@ QString Desktop::saveFolder() const {
     return (documents.exists() ? documents : QDir::home()).path();
 }
 
-void Desktop::chooseSavePath(const QUrl& file, const QUrl& folder) {
-    QString path = chosenPath(file, folder);
-    if (QFileInfo(path).suffix().isEmpty() && !m_extension.isEmpty())
-        path += '.' + m_extension;
-    if (QFileInfo(path).isFile()) {
-        setPathToReplace(path);
-        return emit replaceAsked(QUrl::fromLocalFile(path));
+bool Desktop::hasSaveDialog() const {
+    // Qt's Quick dialogs ask the same before they fall back to drawing one themselves.
+    const QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme();
+    return theme && theme->usePlatformNativeDialog(QPlatformTheme::FileDialog) &&
+           !QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+QStringList Desktop::saveNameFilters() const {
+    return m_extension.isEmpty() ? QStringList() : QStringList{"*." + m_extension};
+}
+
+QUrl Desktop::saveFile(const QUrl& folder, const QString& name) const {
+    const QString path = savePath(folder.toLocalFile(), name);
+    return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+}
+
+bool Desktop::canSave(const QUrl& folder, const QString& name) const {
+    return !savePath(folder.toLocalFile(), name).isEmpty();
+}
+
+QString Desktop::savePath(const QString& folder, const QString& name) const {
+    return kalvo::savePath(folder, name, m_extension);
+}
+
+QVariantList Desktop::foldersDownTo(const QUrl& folder) const {
+    QVariantList steps;
+    for (const FolderStep& step : kalvo::foldersDownTo(folder.toLocalFile()))
+        steps.append(QVariantMap{{"name", step.name}, {"folder", QUrl::fromLocalFile(step.path)}});
+    return steps;
+}
+
+void Desktop::chooseSavePath(const QUrl& folder, const QString& name) {
+    choose(savePath(folder.toLocalFile(), name));
+}
+
+void Desktop::chooseSaveFile(const QUrl& file) {
+    if (!file.isLocalFile()) {
+        trace("The save dialog chose no local file:", file);
+        return emit saveFailed(file.toDisplayString());
     }
+    choose(savePath({}, file.toLocalFile()));
+}
+
+void Desktop::choose(const QString& path) {
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).isFile())
+        return setPathToReplace(path);
+    saveAt(path);
+}
+
+void Desktop::saveAt(const QString& path) {
     emit savePathChosen(path);
+    if (!m_save || !m_owner)
+        return;
+    if (const Status saved = m_save(path); !saved) {
+        trace("Could not save", path, ":", saved.error().message);
+        // The same list may go elsewhere.
+        return emit saveFailed(path);
+    }
+    m_save = {};
 }
 
 void Desktop::replaceFile() {
     if (const QString path = m_pathToReplace; !path.isEmpty()) {
         setPathToReplace({});
-        emit savePathChosen(path);
+        saveAt(path);
     }
 }
 
 void Desktop::keepFile() {
     setPathToReplace({});
+}
+
+void Desktop::cancelSave() {
+    setPathToReplace({});
+    m_save = {};
 }
 
 QString Desktop::fileToReplace() const {

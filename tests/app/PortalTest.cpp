@@ -1,9 +1,7 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QScopeGuard>
-
-#include "app/JapaneseQtTexts.h"
 
 #include "core/AppRoot.h"
 #include "core/SharedData.h"
@@ -31,30 +29,32 @@ protected:
 
     void openSaveDialog() {
         app.tapOnPortal("#csv");
-        app.waitFor([&] { return app.isShown("fileDialogDelegate0"); }, "the save dialog's list");
+        waitForFolder(QFileInfo(documents).fileName());
     }
 
-    // Qt draws that dialog itself and names none of its buttons: a button by its text, or a row
-    // of its list by the file's name.
-    QPointF dialogButton(const QString& text) {
-        const std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
-            for (QQuickItem* child : item->childItems()) {
-                if (child->isVisible() && child->inherits("QQuickAbstractButton") &&
-                    (child->property("text") == text || child->property("fileName") == text))
-                    return child;
-                if (QQuickItem* found = find(child))
-                    return found;
-            }
-            return nullptr;
-        };
-        QQuickItem* button = find(app.window().contentItem());
-        if (!button)
-            throw DriverError("The dialog has no button " + text);
-        return button->mapToScene(button->boundingRect().center());
+    // Waits until the dialog lists the folder of that name.
+    void waitForFolder(const QString& name) {
+        app.waitFor(
+            [&] {
+                return app.isShown("folderOnShow") && app.text("folderOnShow") == name &&
+                       app.property("folderRows", "isListed").toBool();
+            },
+            "the save dialog's folder");
+    }
+
+    void openFolder(const QString& name) {
+        app.tap("entry_" + name);
+        waitForFolder(name);
+    }
+
+    QByteArray fileText(const QString& path) {
+        const Result<QByteArray> file = app.files.read(path);
+        return file ? *file : "nothing at " + path.toUtf8();
     }
 
     SiteDriver app;
     WebPage& page = app.portalPage;
+    const QString documents = app.files.storagePath("Documents");
 };
 
 TEST_F(PortalTest, ALessonLaunchedOnThePortalEndsAsOneRecordInTheCrm) {
@@ -134,94 +134,163 @@ TEST_F(PortalTest, PagesGetAnswersAndGoBackInHistory) {
 }
 
 TEST_F(PortalTest, SavesTheLearnerListWhereTheUserChooses) {
-    const auto restoreLocale = qScopeGuard([locale = QLocale()] { QLocale::setDefault(locale); });
-    const JapaneseQtTexts japanese;  // the dialog's labels, as the app shows them
     signInOnPortal();
     app.tapOnPortal("#tab-learners");
     savePage("portal-learners");
-    const QString documents = app.files.storagePath("Documents");
-    QDir().mkpath(documents + "/sub");
+    QDir().mkpath(documents + "/empty");
+    QDir().mkpath(documents + "/sub/2025年度");
+    ASSERT_TRUE(app.files.write(documents + "/sub/old.csv", "old"));
+    ASSERT_TRUE(app.files.write(documents + "/sub/notes.txt", "not listed"));
 
+    struct Choice {
+        std::function<void()> choose;
+        QString path;
+        bool byEnter = false;
+    };
     const QString typedName = "受講者 4月#1.csv";
-    const std::pair<std::function<void()>, QString> choices[] = {
+    const Choice choices[] = {
         {[] {}, documents + "/kalvolist2026415.csv"},
+        {[&] { openFolder("empty"); }, documents + "/empty/kalvolist2026415.csv"},
         {[&] {
-             app.type("fileNameTextField", typedName);
-             app.saveScreen("app/portal-save-dialog");
+             openFolder("sub");
+             app.type("fileNameField", "z.csv");
+             savePage("portal-save-dialog");
          },
-         documents + '/' + typedName},
-        {[&] {
-             app.tapAt(dialogButton("sub"));
-             app.tapAt(dialogButton("保存"));
-             // In a folder that it has entered, the dialog takes a name once it is confirmed.
-             app.type("fileNameTextField", "list.csv");
-             app.pressKey(Qt::Key_Return);
-         },
-         documents + "/sub/list.csv"},
-        {[&] { app.type("fileNameTextField", app.files.storagePath("elsewhere/list.csv")); },
+         documents + "/sub/z.csv"},
+        {[&] { app.type("fileNameField", typedName); }, documents + '/' + typedName},
+        {[&] { app.type("fileNameField", "list."); }, documents + "/list.csv"},
+        {[&] { app.type("fileNameField", "sub/名簿"); }, documents + "/sub/名簿.csv"},
+        {[&] { app.type("fileNameField", app.files.storagePath("elsewhere/list.csv")); },
          app.files.storagePath("elsewhere/list.csv")},
-        {[&] { app.type("fileNameTextField", "sub/名簿"); }, documents + "/sub/名簿.csv"},
+        {[&] {
+             app.type("fileNameField", "enter");
+             openFolder("empty");
+         },
+         documents + "/empty/enter.csv", true},
     };
     QList<QByteArray> written;
-    for (const auto& [choose, path] : choices) {
+    for (const auto& [choose, path, byEnter] : choices) {
         openSaveDialog();
         choose();
-        app.tapAt(dialogButton("保存"));
+        if (byEnter)
+            app.pressKey(Qt::Key_Return);
+        else
+            app.tap("saveBtn");
+        EXPECT_FALSE(app.isShown("saveDialog")) << path.toStdString();
         EXPECT_FALSE(app.isShown("saveFailed"));
-        const Result<QByteArray> file = app.files.read(path);
-        written << (file ? *file : "nothing at " + path.toUtf8());
+        written << fileText(path);
     }
-    EXPECT_EQ(app.desktop.suggestedNames, QStringList(5, "kalvolist2026415.csv"));
+    EXPECT_EQ(app.desktop.suggestedNames, QStringList(std::size(choices), "kalvolist2026415.csv"));
     EXPECT_TRUE(written[0].startsWith("\"LMS ID\",\"受講者名\","));
     EXPECT_TRUE(QString(written[0]).contains("\n\rK2026003, 鈴木 健, 総合通信 標準クラス, , "));
-    EXPECT_EQ(written, QList<QByteArray>(5, written[0]));
-    (void)app.files.write(buildPath("screens/app/portal-save-dialog.csv"), written[1]);
+    EXPECT_EQ(written, QList<QByteArray>(std::size(choices), written[0]));
+    (void)app.files.write(buildPath("screens/app/portal-save-dialog.csv"), written[2]);
 
-    app.files.refusesWrite = [](const QString&) { return true; };
+    // A name that names no file cannot be saved.
     openSaveDialog();
-    app.tapAt(dialogButton("保存"));
-    app.tap("replaceQuestion/replaceBtn");  // the first choice's file is still there
-    EXPECT_TRUE(app.text("saveFailed/popupMessage").contains(documents + "/kalvolist2026415.csv"));
-    app.saveScreen("app/portal-save-failed");
-    app.tap("saveFailed/okBtn");
-    EXPECT_FALSE(app.isShown("saveFailed"));
+    for (const char* typed : {"", "sub/"}) {
+        app.type("fileNameField", typed);
+        EXPECT_FALSE(app.property("saveBtn", "enabled").toBool()) << typed;
+        app.tap("saveBtn");
+        app.pressKey(Qt::Key_Return);
+        EXPECT_TRUE(app.isShown("saveDialog"));
+    }
+    app.tap("cancelBtn");
+    EXPECT_FALSE(app.isShown("saveDialog"));
+    // Keys go to the dialog as soon as it opens.
+    openSaveDialog();
+    app.pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(app.isShown("saveDialog"));
+    EXPECT_EQ(QDir(documents).entryList(QDir::Files),
+              (QStringList{"kalvolist2026415.csv", "list.csv", typedName}));
+}
+
+TEST_F(PortalTest, TheNameStaysWhileTheUserMovesBetweenFolders) {
+    signInOnPortal();
+    app.tapOnPortal("#tab-learners");
+    QDir().mkpath(documents + "/sub/deeper");
+    ASSERT_TRUE(app.files.write(documents + "/sub/old.csv", "old"));
+
+    openSaveDialog();
+    app.type("fileNameField", "名簿");
+    const std::pair<std::function<void()>, QString> moves[] = {
+        {[&] { openFolder("sub"); }, "sub"},
+        {[&] { openFolder("deeper"); }, "deeper"},
+        {[&] { app.tap("upBtn"); }, "sub"},
+        {[&] { app.tap("folderStep_Documents"); }, "Documents"},
+    };
+    for (const auto& [move, folder] : moves) {
+        move();
+        waitForFolder(folder);
+        EXPECT_EQ(app.text("fileNameField"), "名簿") << folder.toStdString();
+    }
+    openFolder("sub");
+    app.tap("entry_old.csv");
+    EXPECT_EQ(app.text("fileNameField"), "old.csv");
+    EXPECT_TRUE(app.property("entry_old.csv", "highlighted").toBool());
 }
 
 TEST_F(PortalTest, AsksBeforeSavingOverAFile) {
-    const auto restoreLocale = qScopeGuard([locale = QLocale()] { QLocale::setDefault(locale); });
-    const JapaneseQtTexts japanese;
     signInOnPortal();
     app.tapOnPortal("#tab-learners");
-    const QString path = app.files.storagePath("Documents/sub/名簿.csv");
+    const QString path = documents + "/sub/名簿.csv";
     ASSERT_TRUE(app.files.write(path, "kept"));
-    const auto fileText = [&] {
-        const Result<QByteArray> file = app.files.read(path);
-        return file ? *file : QByteArray("nothing");
-    };
 
     // The name is checked once it has its extension.
     openSaveDialog();
-    app.type("fileNameTextField", "sub/名簿");
-    app.tapAt(dialogButton("保存"));
+    app.type("fileNameField", "sub/名簿");
+    app.tap("saveBtn");
     EXPECT_EQ(app.text("replaceQuestion/popupMessage"), "「名簿.csv」は既にあります。置き換えますか？");
-    EXPECT_EQ(fileText(), "kept");
+    EXPECT_EQ(fileText(path), "kept");
     savePage("portal-save-replace");
-    // The question stands over the dialog, which keeps the name.
-    EXPECT_TRUE(app.isShown("fileNameTextField"));
-    EXPECT_EQ(app.text("fileNameTextField"), "名簿.csv");
 
+    // The question stands over the dialog, which goes on as it was.
     app.tap("replaceQuestion/keepBtn");
     EXPECT_FALSE(app.isShown("replaceQuestion"));
-    app.waitFor([&] { return app.isShown("fileDialogDelegate0"); }, "the save dialog's list");
-    EXPECT_EQ(app.text("fileNameTextField"), "名簿.csv");
-    EXPECT_NO_THROW(dialogButton("名簿.csv"));  // the list of the folder that was chosen
-    EXPECT_EQ(fileText(), "kept");
+    EXPECT_EQ(app.text("fileNameField"), "sub/名簿");
+    EXPECT_EQ(fileText(path), "kept");
 
-    app.tapAt(dialogButton("保存"));
+    openFolder("sub");
+    app.tap("entry_名簿.csv");
+    app.tap("saveBtn");
     app.tap("replaceQuestion/replaceBtn");
     EXPECT_FALSE(app.isShown("replaceQuestion"));
+    EXPECT_FALSE(app.isShown("saveDialog"));
     EXPECT_FALSE(app.isShown("saveFailed"));
-    EXPECT_TRUE(fileText().startsWith("\"LMS ID\","));
+    EXPECT_TRUE(fileText(path).startsWith("\"LMS ID\","));
+}
+
+TEST_F(PortalTest, AfterAFailedWriteTheDialogComesBackAsItWas) {
+    signInOnPortal();
+    app.tapOnPortal("#tab-learners");
+    QDir().mkpath(documents + "/sub");
+    ASSERT_TRUE(app.files.write(documents + "/kalvolist2026415.csv", "kept"));
+    app.files.refusesWrite = [](const QString&) { return true; };
+
+    openSaveDialog();
+    app.tap("saveBtn");
+    app.tap("replaceQuestion/replaceBtn");
+    EXPECT_TRUE(app.text("saveFailed/popupMessage").contains(documents + "/kalvolist2026415.csv"));
+    EXPECT_FALSE(app.isShown("saveDialog"));
+    app.saveScreen("app/portal-save-failed");
+    app.tap("saveFailed/okBtn");
+    EXPECT_FALSE(app.isShown("saveFailed"));
+    EXPECT_EQ(app.text("folderOnShow"), "Documents");
+    EXPECT_EQ(app.text("fileNameField"), "kalvolist2026415.csv");
+
+    openFolder("sub");
+    app.type("fileNameField", "list");
+    app.tap("saveBtn");
+    EXPECT_TRUE(app.text("saveFailed/popupMessage").contains(documents + "/sub/list.csv"));
+    app.tap("saveFailed/okBtn");
+    EXPECT_EQ(app.text("folderOnShow"), "sub");
+    EXPECT_EQ(app.text("fileNameField"), "list");
+
+    app.files.refusesWrite = nullptr;
+    app.tap("saveBtn");
+    EXPECT_FALSE(app.isShown("saveDialog"));
+    EXPECT_TRUE(fileText(documents + "/sub/list.csv").startsWith("\"LMS ID\","));
+    EXPECT_EQ(fileText(documents + "/kalvolist2026415.csv"), "kept");
 }
 
 TEST_F(PortalTest, TheStartPageComesBackThreeSecondsAfterSigningOut) {
