@@ -392,6 +392,16 @@ TEST_F(PortalTest, TheLearnerAnswersAPagesQuestions) {
     }
 }
 
+// The portal stays for as long as the app runs, and so do the handles of a selection on it.
+TEST_F(PortalTest, KeepsWorkingUnderATouchSelection) {
+    signInOnPortal();
+    page.hold("h2");
+    EXPECT_FALSE(page.evaluate("getSelection().toString()").toString().isEmpty());
+    app.tapOnPortal("#tab-records");
+    app.resize(phoneSize);
+    EXPECT_TRUE(page.text("main").contains("学習記録はまだありません。"));
+}
+
 TEST_F(PortalTest, ThePageAreaFollowsTheWindowOnlyWhileThePortalShows) {
     app.start();
     app.resize(phoneSize);

@@ -61,4 +61,35 @@ TEST(KeywordSearch, StaysHiddenWhenTheLoadFailsOrEndsAfterTheClose) {
     EXPECT_FALSE(app.isShown("onlineSwv"));
 }
 
+// The engine shows handles on a word held under a finger and on the caret of a field with text
+// that is touched again. They must neither crash the app nor stay behind once the page closes.
+TEST(KeywordSearch, ClosesUnderTheHandlesOfATouchSelectionOrOfACaret) {
+    SiteDriver app;
+    WebPage page(app, "onlineSwv");
+    app.start();
+    const std::pair<const char*, std::function<void()>> touches[] = {
+        {"a word held", [&] { page.hold("article p"); }},
+        {"a field touched twice",
+         [&] {
+             page.evaluate("field.value = 'でんりょく'; field.dispatchEvent(new Event('input'))");
+             page.tap("#words");
+             page.tap("#words");
+         }},
+    };
+    for (const auto& [name, touch] : touches) {
+        SCOPED_TRACE(name);
+        app.launch("keyword_search");
+        app.waitFor([&] { return app.isShown("onlineSwv"); }, "the page");
+        touch();
+        app.waitFor([&] { return app.isShown("onlineSwv/touchHandle"); }, "the handles");
+        app.tap("bClose");
+        app.resize(phoneSize);
+        app.resize(tabletSize);
+        EXPECT_FALSE(app.isShown("onlineSwv/touchHandle"));
+    }
+    app.launch("keyword_search");
+    app.waitFor([&] { return app.isShown("onlineSwv"); }, "the page again");
+    EXPECT_EQ(page.text("#count"), "28 件");
+}
+
 }  // namespace kalvo::test

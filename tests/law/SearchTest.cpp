@@ -188,4 +188,21 @@ TEST_F(SearchTest, ThePageMayUseTheWebAsAnyWebPageMay) {
     EXPECT_EQ(page.text("#other"), "other");
 }
 
+// The page goes with the search, and the handles of a touch selection in it must go with it.
+TEST_F(SearchTest, ClosesUnderATouchSelectionInThePage) {
+    open();
+    pick(wiring);
+    app.tap("item0");
+    page.hold(".Sentence");
+    app.tap("bClose");
+    app.resize(phoneSize);
+    EXPECT_FALSE(app.isShown("lawPage"));
+
+    app.resize(tabletSize);
+    app.launch("law_search");
+    pick(wiring);
+    app.tap("item0");
+    EXPECT_EQ(page.text("h1"), "第一条（目的）");
+}
+
 }  // namespace kalvo::test

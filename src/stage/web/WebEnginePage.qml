@@ -15,6 +15,9 @@ WebEngineView {
     // A confined page may take its scripts and pictures from the web, and lead there.
     settings.localContentCanAccessRemoteUrls: view.localFolder !== ""
     settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
+    // The engine's own handles come from a module that need not be installed, and Qt 6.4 crashes
+    // on the first touch selection without it.
+    touchHandleDelegate: TouchHandle {}
 
     Component.onCompleted: url = view.requestedUrl
     onUrlChanged: view.location = url

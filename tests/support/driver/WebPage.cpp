@@ -58,23 +58,38 @@ void WebPage::waitForPaint() {
     waitFor("!window.framesLeft");
 }
 
-void WebPage::tap(const QString& selector) {
+QPointF WebPage::reach(const QString& selector, const QString& area) {
     const QPointF corner = m_app.reach(m_viewName) - QRectF({}, m_app.rect(m_viewName).size()).center();
     text(selector);
     evaluate(element(selector) + ".scrollIntoView({block: 'nearest', inline: 'nearest'})");
     waitForPaint();
     const QVariantList centre = evaluate(QString(R"((target => {
-        const box = target.getBoundingClientRect(), x = box.x + box.width / 2, y = box.y + box.height / 2;
-        window.awaitsClick = true;
-        target.addEventListener("click", () => window.awaitsClick = false, {once: true, capture: true});
+        const box = %2, x = box.x + box.width / 2, y = box.y + box.height / 2;
         return target.contains(document.elementFromPoint(x, y)) ? [x, y] : [];
     })(%1))")
-                                             .arg(element(selector)))
+                                             .arg(element(selector), area))
                                     .toList();
     if (centre.isEmpty())
         throw DriverError(selector + " is hidden or covered");
-    m_app.tapAt(corner + QPointF(centre[0].toDouble(), centre[1].toDouble()));
+    return corner + QPointF(centre[0].toDouble(), centre[1].toDouble());
+}
+
+void WebPage::tap(const QString& selector) {
+    const QPointF point = reach(selector, "target.getBoundingClientRect()");
+    evaluate(element(selector) + R"(.addEventListener("click", () => window.awaitsClick = false,
+                                                        {once: true, capture: true});
+             window.awaitsClick = true;)");
+    m_app.tapAt(point);
     waitFor("!window.awaitsClick");
+}
+
+void WebPage::hold(const QString& selector) {
+    const QPointF point = reach(
+        selector, "(range => (range.selectNodeContents(target), range.getClientRects()[0]))(new Range)");
+    m_app.press(point);
+    m_app.waitFor([&] { return m_app.isShown(m_viewName + "/touchHandle"); }, "the selection's handles");
+    m_app.release(point);
+    m_app.settle();
 }
 
 }  // namespace kalvo::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QVariant>
 
 namespace kalvo::test {
@@ -21,10 +22,17 @@ public:
     QString text(const QString& selector);
     // Scrolls the element into sight, taps it through real input events and waits for the click.
     void tap(const QString& selector);
+    // Holds a finger on the first line of the element's text until the page has selected a word
+    // there and shows the selection's handles, then lifts it.
+    void hold(const QString& selector);
     // Waits until the page has drawn itself, as it must before a picture is taken.
     void waitForPaint();
 
 private:
+    // The centre of `area`, a script's rectangle on the element `target`, in the window, once the
+    // element is in sight and nothing covers that point.
+    QPointF reach(const QString& selector, const QString& area);
+
     AppDriver& m_app;
     QString m_viewName;
 };
