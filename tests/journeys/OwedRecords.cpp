@@ -19,10 +19,18 @@ QString OwedRecords::launch() {
     return SharedData::getKalvoItem_id() + ' ' + SharedData::getStartDateTime();
 }
 
+void OwedRecords::startVisit() {
+    if (!m_viewWatch) {
+        m_viewWatch = QObject::connect(&m_app.root(), &AppRoot::viewChanged, &m_receiver, [this] {
+            judgeEnd();
+            watchTest();
+        });
+    }
+    QObject::disconnect(m_lessonEnd);
+    m_lesson = nullptr;
+}
+
 void OwedRecords::look() {
-    if (!m_viewWatch)
-        m_viewWatch =
-            QObject::connect(&m_app.root(), &AppRoot::viewChanged, &m_receiver, [this] { judgeEnd(); });
     judgeEnd();
     if (!m_lesson) {
         m_lesson = fPresentView::instance().playback();
@@ -31,13 +39,13 @@ void OwedRecords::look() {
                                            [this] { m_endedUnder = launch(); });
         }
     }
+}
 
+void OwedRecords::watchTest() {
     auto* test =
         qobject_cast<activityQti*>(static_cast<fActivityView*>(m_app.root().fActivityView)->activityMain());
     if (test && test != m_test) {
         m_test = test;
-        if (test->isMarked())
-            owe();
         QObject::connect(test, &activityQti::markedChanged, &m_receiver, [this, test] {
             if (test->isMarked())
                 owe();
@@ -48,11 +56,6 @@ void OwedRecords::look() {
 void OwedRecords::judgeEnd() {
     if (m_endedUnder && *std::exchange(m_endedUnder, std::nullopt) == launch())
         owe();
-}
-
-void OwedRecords::forgetLesson() {
-    QObject::disconnect(m_lessonEnd);
-    m_lesson = nullptr;
 }
 
 void OwedRecords::owe() {

@@ -20,16 +20,19 @@ class OwedRecords {
 public:
     explicit OwedRecords(SiteDriver& app);
 
-    // After each event: a lesson or a test that has come is watched from now on.
+    // Before each visit sets out, once the app has started. A lesson left open at home will be
+    // dropped by the next launch.
+    void startVisit();
+    // After each event: a lesson that has come is watched from now on.
     void look();
-    // A lesson left open at home will be dropped by the next launch.
-    void forgetLesson();
     // Once the visit has settled. Then it starts again from nothing.
     void expectPaid();
 
 private:
     void owe();
     void judgeEnd();
+    // A test is watched from the view change that makes it, as one event may go on to mark it.
+    void watchTest();
     static QString launch();
 
     SiteDriver& m_app;

@@ -64,7 +64,7 @@ TEST_P(RandomUse, NothingBreaksAndThereIsAlwaysAWayHome) {
     for (int eventsLeft = numberFromEnvironment("KALVO_RANDOM_EVENTS", 600);
          eventsLeft > 0 && !HasFailure();) {
         visit.clear();
-        owed.forgetLesson();
+        owed.startVisit();
         note(user.setOut());
         owed.look();
         for (; visit.size() <= eventsPerVisit && !app.isShown("portalPage"); --eventsLeft) {
