@@ -58,15 +58,20 @@ void OwedRecords::judgeEnd() {
         owe();
 }
 
+// The app asks the CRM to file an error record, and that call can fail like any other.
+qsizetype OwedRecords::errorRecordsAsked() const {
+    return m_app.site.requests({.operation = "create", .body = "FlexErrorLogs__c"}).size();
+}
+
 void OwedRecords::owe() {
     if (m_owed++ == 0)
-        m_errorsBefore = m_app.site.rows("FlexErrorLogs__c").size();
+        m_errorsBefore = errorRecordsAsked();
 }
 
 void OwedRecords::expectPaid() {
     judgeEnd();
     const qsizetype records = m_app.site.rows("Scorm_log__c").size();
-    const qsizetype excuses = m_owed > 0 ? m_app.site.rows("FlexErrorLogs__c").size() - m_errorsBefore : 0;
+    const qsizetype excuses = m_owed > 0 ? errorRecordsAsked() - m_errorsBefore : 0;
     EXPECT_LE(records, m_owed) << "a record for nothing that was ended or marked";
     EXPECT_GE(records + excuses, m_owed) << "a lesson ended or a test marked without a record or a word why";
     m_owed = 0;

@@ -14,8 +14,8 @@ namespace kalvo::test {
 class SiteDriver;
 
 // What the learner has done that the CRM must hear of. Each lesson that they end and each test that
-// they mark owes one learning record, or else the error record that says why there is none. A
-// lesson that a launch drops owes nothing.
+// they mark owes one learning record, or else the app's call to file the error record that says why
+// there is none, which a failing CRM may lose as well. A lesson that a launch drops owes nothing.
 class OwedRecords {
 public:
     explicit OwedRecords(SiteDriver& app);
@@ -30,6 +30,7 @@ public:
 
 private:
     void owe();
+    qsizetype errorRecordsAsked() const;
     void judgeEnd();
     // A test is watched from the view change that makes it, as one event may go on to mark it.
     void watchTest();
