@@ -19,19 +19,22 @@ QString OwedRecords::launch() {
     return SharedData::getKalvoItem_id() + ' ' + SharedData::getStartDateTime();
 }
 
+// One event can make a lesson or a test and go on to end or mark it, so they are watched from the
+// moment they are made.
 void OwedRecords::startVisit() {
     if (!m_viewWatch) {
         m_viewWatch = QObject::connect(&m_app.root(), &AppRoot::viewChanged, &m_receiver, [this] {
             judgeEnd();
             watchTest();
         });
+        QObject::connect(&fPresentView::instance(), &fPresentView::changed, &m_receiver,
+                         [this] { watchLesson(); });
     }
     QObject::disconnect(m_lessonEnd);
     m_lesson = nullptr;
 }
 
-void OwedRecords::look() {
-    judgeEnd();
+void OwedRecords::watchLesson() {
     if (!m_lesson) {
         m_lesson = fPresentView::instance().playback();
         if (m_lesson) {

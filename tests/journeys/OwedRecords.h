@@ -20,11 +20,10 @@ class OwedRecords {
 public:
     explicit OwedRecords(SiteDriver& app);
 
-    // Before each visit sets out, once the app has started. A lesson left open at home will be
-    // dropped by the next launch.
+    // Before each visit sets out, once the app has started. From then on lessons and tests are
+    // watched as they come, also on the way home. A lesson left open at home will be dropped by the
+    // next launch.
     void startVisit();
-    // After each event: a lesson that has come is watched from now on.
-    void look();
     // Once the visit has settled. Then it starts again from nothing.
     void expectPaid();
 
@@ -32,7 +31,7 @@ private:
     void owe();
     qsizetype errorRecordsAsked() const;
     void judgeEnd();
-    // A test is watched from the view change that makes it, as one event may go on to mark it.
+    void watchLesson();
     void watchTest();
     static QString launch();
 

@@ -30,10 +30,25 @@ TEST(OwedRecords, ATestMarkedWhileSettingOutIsOwedWhatItFiles) {
         owed.startVisit();
         for (const Journey::Step& step : journey.approach + journey.steps)
             step(app);
-        owed.look();
         goHome(app);
         owed.expectPaid();
     }
+}
+
+// A visit can end on a lesson that is still loading. The way home waits for it and ends it.
+TEST(OwedRecords, ALessonEndedOnTheWayHomeIsOwedItsRecord) {
+    SiteDriver app;
+    OwedRecords owed(app);
+    app.start();
+    app.signIn();
+    owed.startVisit();
+    app.callBack("setMenuManifest", "kalvoAll_imsmanifest.xml");
+    for (const char* row : {"row_section_1", "row_lesson_ktkk_010101", "row_sco_ktkk_010101_A"})
+        app.tap(row);
+    ASSERT_TRUE(app.isShown("loadingMc"));
+    goHome(app);
+    EXPECT_EQ(app.site.rows("Scorm_log__c").size(), 1);
+    owed.expectPaid();
 }
 
 }  // namespace

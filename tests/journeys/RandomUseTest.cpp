@@ -67,11 +67,8 @@ TEST_P(RandomUse, NothingBreaksAndThereIsAlwaysAWayHome) {
         visit.clear();
         owed.startVisit();
         note(user.setOut());
-        owed.look();
-        for (; visit.size() <= eventsPerVisit && !app.isShown("portalPage"); --eventsLeft) {
+        for (; visit.size() <= eventsPerVisit && !app.isShown("portalPage"); --eventsLeft)
             note(user.act());
-            owed.look();
-        }
 
         app.site.clearFaults();
         app.site.release();
