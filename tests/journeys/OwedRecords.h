@@ -14,22 +14,25 @@ namespace kalvo::test {
 class SiteDriver;
 
 // What the learner has done that the CRM must hear of. Each lesson that they end and each test that
-// they mark owes one learning record, or else the error record that says why there is none. A
-// lesson that a launch drops owes nothing.
+// they mark owes one learning record, or else the app's call to file the error record that says why
+// there is none, which a failing CRM may lose as well. A lesson that a launch drops owes nothing.
 class OwedRecords {
 public:
     explicit OwedRecords(SiteDriver& app);
 
-    // After each event: a lesson or a test that has come is watched from now on.
-    void look();
-    // A lesson left open at home will be dropped by the next launch.
-    void forgetLesson();
+    // Before each visit sets out, once the app has started. From then on lessons and tests are
+    // watched as they come, also on the way home. A lesson left open at home will be dropped by the
+    // next launch.
+    void startVisit();
     // Once the visit has settled. Then it starts again from nothing.
     void expectPaid();
 
 private:
     void owe();
+    qsizetype errorRecordsAsked() const;
     void judgeEnd();
+    void watchLesson();
+    void watchTest();
     static QString launch();
 
     SiteDriver& m_app;

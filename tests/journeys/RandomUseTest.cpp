@@ -60,17 +60,15 @@ TEST_P(RandomUse, NothingBreaksAndThereIsAlwaysAWayHome) {
     // time, and that page would take the screen in the middle of a later visit.
     app.settings.productionBase = "about:blank#";
     app.start();
-    app.openSession();
+    // The portal signs the learner in before anything opens: every record has a session to go under.
+    app.signIn();
     for (int eventsLeft = numberFromEnvironment("KALVO_RANDOM_EVENTS", 600);
          eventsLeft > 0 && !HasFailure();) {
         visit.clear();
-        owed.forgetLesson();
+        owed.startVisit();
         note(user.setOut());
-        owed.look();
-        for (; visit.size() <= eventsPerVisit && !app.isShown("portalPage"); --eventsLeft) {
+        for (; visit.size() <= eventsPerVisit && !app.isShown("portalPage"); --eventsLeft)
             note(user.act());
-            owed.look();
-        }
 
         app.site.clearFaults();
         app.site.release();
