@@ -48,8 +48,10 @@ void MovieView::setZoom(qreal zoom) {
     if (zoom == m_zoom || !std::isfinite(zoom))
         return;
     m_zoom = zoom;
+    // New bounds wait for the next polish: a zoom worked out from them, as in a binding, would be
+    // set again while it is being set.
+    setImplicitSize(m_movieBounds.width() * m_zoom, m_movieBounds.height() * m_zoom);
     noteMovieChange();
-    measure();
     emit zoomChanged();
 }
 

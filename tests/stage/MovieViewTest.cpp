@@ -74,6 +74,19 @@ TEST_F(MovieViewTest, PaintsOnlyWhenSomethingChanged) {
     EXPECT_EQ(pixel(110, 80), white);
 }
 
+TEST_F(MovieViewTest, TakesNewBoundsWhenItIsLaidOutAndNotWhenItsZoomIsSet) {
+    // A window fits a playing picture by zooming it to its bounds. Resized before the view has
+    // measured a new frame, it would set the zoom again while setting it.
+    clock.advance(500);
+    const QSignalSpy measured(&view, &MovieView::movieBoundsChanged);
+    view.setZoom(2);
+    EXPECT_EQ(measured.count(), 0);
+    EXPECT_EQ(view.size(), QSizeF(160, 100));
+    EXPECT_TRUE(waitUntil([&] { return measured.count() == 1; }));
+    EXPECT_EQ(view.movieBounds(), QRectF(-20, 10, 80, 80));
+    EXPECT_EQ(view.size(), QSizeF(160, 160));
+}
+
 TEST_F(MovieViewTest, ShowsTheWholePictureWhenOnlyPartsAreDrawnAgain) {
     // Enlarged, the ground lies on many tiles, and the dot moves from some onto others.
     const auto moving = std::move(*Movie::fromBytes(*buildMovieFromText(R"(
