@@ -76,12 +76,14 @@ TEST(KeywordSearch, ClosesUnderTheHandlesOfATouchSelectionOrOfACaret) {
              page.tap("#words");
          }},
     };
+    int pictures = 0;
     for (const auto& [name, touch] : touches) {
         SCOPED_TRACE(name);
         app.launch("keyword_search");
         app.waitFor([&] { return app.isShown("onlineSwv"); }, "the page");
         touch();
         app.waitFor([&] { return app.isShown("onlineSwv/touchHandle"); }, "the handles");
+        app.saveScreen(QString("law/keyword-search-handles-%1").arg(++pictures));
         app.tap("bClose");
         app.resize(phoneSize);
         app.resize(tabletSize);
