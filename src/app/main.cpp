@@ -7,6 +7,7 @@
 
 #include "app/Application.h"
 #include "app/JapaneseQtTexts.h"
+#include "platform/Http.h"
 
 int main(int argc, char** argv) {
     using namespace kalvo;
@@ -34,6 +35,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kalvo: %s\n", qUtf8Printable(settings.error().message));
         return 2;
     }
-    const Application application(*settings, DeviceFacts::ofThisDevice(), {1024, 768});
-    return application.window() ? QGuiApplication::exec() : 1;
+    int status = 1;
+    {
+        const Application application(*settings, DeviceFacts::ofThisDevice(), {1024, 768});
+        if (application.window())
+            status = QGuiApplication::exec();
+    }
+    Http::closeDown();
+    return status;
 }

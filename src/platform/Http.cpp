@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 
 #include "platform/Files.h"
+#include "platform/NetworkThread.h"
 #include "platform/Timer.h"
 
 namespace kalvo {
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int stallLimitMs = 60'000;
 int pendingCalls = 0;
+class NetworkCall;
+QSet<NetworkCall*> openNetworkCalls;
 
 class OneTimeBody : public QIODevice {
 public:
@@ -38,6 +41,7 @@ class NetworkCall : public HttpCall {
 public:
     NetworkCall(QNetworkReply* reply, QObject* owner, Callback onDone)
         : HttpCall(owner, std::move(onDone)), m_reply(reply) {
+        openNetworkCalls.insert(this);
         reply->setParent(this);
         connect(reply, &QNetworkReply::metaDataChanged, this, &HttpCall::opened);
         connect(reply, &QNetworkReply::downloadProgress, this, &HttpCall::progressed);
@@ -48,6 +52,7 @@ public:
     }
 
     ~NetworkCall() override {
+        openNetworkCalls.remove(this);
         m_reply->disconnect(this);
         m_reply->abort();
     }
@@ -100,6 +105,19 @@ public:
         return new NetworkCall(reply, owner, std::move(onDone));
     }
 
+    void closeDown() {
+        qDeleteAll(QSet(openNetworkCalls));
+        // Deleting a call, also one that ended earlier and waits for deletion, aborts its reply,
+        // which posts the reply's clean-up to the network thread.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QPointer<QNetworkAccessManager>* manager : {&m_reads, &m_writes}) {
+            if (*manager) {
+                settleNetworkThread(**manager);
+                delete manager->data();
+            }
+        }
+    }
+
 private:
     static QNetworkAccessManager& network(QPointer<QNetworkAccessManager>& manager) {
         if (!manager)
@@ -124,6 +142,11 @@ private:
     QPointer<QNetworkAccessManager> m_reads;
     QPointer<QNetworkAccessManager> m_writes;
 };
+
+NetworkHttp& networkHttp() {
+    static NetworkHttp http;
+    return http;
+}
 
 }  // namespace
 
@@ -159,8 +182,11 @@ int HttpCall::pendingCount() {
 }
 
 Http& Http::standard() {
-    static NetworkHttp http;
-    return http;
+    return networkHttp();
+}
+
+void Http::closeDown() {
+    networkHttp().closeDown();
 }
 
 QUrl resolveAppAddress(const QUrl& url) {

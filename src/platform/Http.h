@@ -62,6 +62,12 @@ public:
     QPointer<HttpCall> get(const QUrl& url, QObject* owner, HttpCall::Callback onDone) {
         return send({.url = url}, owner, std::move(onDone));
     }
+
+    // Ends the network calls still under way, without their callbacks, lets Qt's network thread
+    // finish the clean-up of every call, and ends the network. Call it before the application
+    // object ends, once the owners of calls are gone: otherwise what that thread still holds for
+    // its calls stays behind at exit. A later call opens the network again.
+    static void closeDown();
 };
 
 // The file address that an "app:/" address stands for; any other address as it is.

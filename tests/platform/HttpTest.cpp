@@ -101,6 +101,18 @@ TEST_F(HttpTest, ACallEndsWithItsOwner) {
     EXPECT_EQ(HttpCall::pendingCount(), 0);
 }
 
+TEST_F(HttpTest, ClosingDownEndsTheOpenCallsAndALaterCallOpensTheNetworkAgain) {
+    QTcpSocket* socket = getFromServer(&owner);
+    Http::closeDown();
+    EXPECT_TRUE(waitUntil([&] { return socket->state() == QTcpSocket::UnconnectedState; }));
+    EXPECT_FALSE(outcome);
+    EXPECT_EQ(HttpCall::pendingCount(), 0);
+
+    socket = getFromServer(&owner);
+    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+    EXPECT_EQ(bodyOrError(), "ok");
+}
+
 TEST_F(HttpTest, AppAddressesReadTheInstallFolderAndNothingOutsideIt) {
     QTemporaryDir folder;
     TempFiles files(folder.filePath("install"));

@@ -180,10 +180,3 @@ void AppDriver::saveScreens(const QString& name) {
 }
 
 }  // namespace kalvo::test
-
-// In place of the list in Headless.cpp, for the programs that run the whole app. Qt's video player
-// never frees the buffer through which it reads a file, and the web engine keeps memory to the end.
-// Our own use of the codec library stays checked in the movie's tests.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libavutil\nleak:libQt6WebEngineCore\nleak:libudev";
-}
